@@ -1,0 +1,25 @@
+#include "model/DrawingLayer.h"
+
+DrawingLayer::DrawingLayer(const QString& name, std::int32_t level) : Level(level)
+{
+    SetName(name);
+}
+
+void DrawingLayer::SetName(const QString& name)
+{
+    LayerName = name.left(MaxNameLength);
+}
+
+PlacedBrick* DrawingLayer::SelectedBrick()
+{
+    for (PlacedBrick& brick : Bricks)
+        if (brick.Selected > 0)
+            return &brick;
+    return nullptr;
+}
+
+void DrawingLayer::ClearSelection()
+{
+    for (PlacedBrick& brick : Bricks)
+        brick.Selected = 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Everything a drawing window owns that is data, not a window: the layer
+// table, the style catalogue, the sample brick, the view mode, the file paths
+// and the debug log. The view (a widget) owns one of these.
+
+#include "model/BrickStyleList.h"
+#include "model/Layer.h"
+#include "model/LogLines.h"
+#include "model/Orientation.h"
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+struct SharedSettings;
+
+class DrawingState {
+public:
+    // Builds a drawing as a new window shows it (layer 0 "Layer 0", the built-in
+    // catalogue, the sample code 3) and resets the program-wide settings that a
+    // new window resets.
+    explicit DrawingState(SharedSettings& settings);
+    ~DrawingState();
+
+    DrawingState(const DrawingState&) = delete;
+    DrawingState& operator=(const DrawingState&) = delete;
+
+    QString DrawingPath;
+    QString StyleFilePath;
+    QPoint PressPoint;
+    QPoint ReleasePoint;
+    std::int32_t SampleFaceY = 0;
+    std::int32_t SampleFaceUp = 5;
+    float SampleHeight = 65.0f;
+    float SampleLength = 215.0f;
+    float SampleWidth = 100.0f;
+    Layer Layers;
+    // Slot last looked up for ActiveLayer; a working value that no command relies on.
+    int CurrentLayer = 0;
+    BrickStyleList TheBrickTypes;
+    LogLines DebugLog;
+    bool SuspendPaint = false;
+    bool ClearBackground = true;
+    std::int32_t ViewMode = 0; // 0 all layers, 1..3 the active layer and the ones below
+
+    FacePair SampleFaces() const { return {SampleFaceY, SampleFaceUp}; }
+    void SetSampleFaces(FacePair pair);
+    // The Rotation code that a placed or inserted brick receives.
+    int SampleRotation() const { return RotationFromFaces(SampleFaceY, SampleFaceUp); }
+
+    void AppendToLog(const QString& text) { DebugLog.AppendToLog(text); }
+
+    // Close and Open: back to the single empty layer 0 and ActiveLayer 0; the
+    // styles stay.
+    void EmptyDrawing(SharedSettings& settings);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The editor settings that exist once for the whole program and are shared by
+// every drawing window. A view's construction resets most of them.
+
+#include <cstdint>
+
+struct SharedSettings {
+    bool InputLock = false;  // set while a file command runs; placement and editing ignore input
+    bool ShowGrid = false;   // the placement grid is drawn
+    bool SnapToGrid = false; // placed bricks snap to the grid
+    std::int32_t DisplayOffsetY = 0; // pixels
+    std::int32_t DisplayOffsetX = 0; // pixels
+    std::int32_t CurrentStyle = 0;   // style id given to new bricks
+    std::int32_t ActiveLayer = 0;    // may name an empty slot, or lie outside 0..49
+    std::int32_t MortarWidth = 0;    // mm
+    std::int32_t GridWidth = 0;      // mm
+
+    // What opening a drawing window does to the settings of every window;
+    // ShowGrid and CurrentStyle keep their values.
+    void ResetForNewView();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The one way commands and painters talk to the user: modal message boxes.
+// Widgets show them with QMessageBox; tests and the command line answer them
+// from a script or a stream.
+
+#include <QString>
+
+enum class PromptButtons { Ok, YesNo, OkCancel };
+enum class PromptIcon { None, Information, Warning, Error, Question };
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+
+class Prompts {
+public:
+    virtual ~Prompts();
+    // Shows `text` modally and returns the button the user pressed.
+    virtual PromptAnswer Show(const QString& text, PromptButtons buttons = PromptButtons::Ok,
+                              PromptIcon icon = PromptIcon::None) = 0;
+};

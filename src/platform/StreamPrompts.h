@@ -1,0 +1,35 @@
+#pragma once
+// Prompts for the command line: every message goes to a stream (standard error),
+// questions get their affirmative answer.
+
+#include "platform/Prompts.h"
+
+#include <QStringList>
+#include <cstdio>
+
+class StreamPrompts final : public Prompts {
+public:
+    explicit StreamPrompts(std::FILE* stream = stderr);
+    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override;
+
+private:
+    std::FILE* Stream;
+};
+
+// Prompts that record what was said and answer from a script; for tests and
+// for callers that must not block.
+class RecordingPrompts final : public Prompts {
+public:
+    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override;
+
+    struct Shown {
+        QString Text;
+        PromptButtons Buttons;
+        PromptIcon Icon;
+    };
+    QList<Shown> Messages;
+    // Answers handed out in order; when empty, the first button (OK or Yes) is pressed.
+    QList<PromptAnswer> Answers;
+
+    QStringList Texts() const;
+};
