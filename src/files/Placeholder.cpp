@@ -1,1 +1,1 @@
-// Placeholder until the module's first source lands.
+// Placeholder so the module builds before its first source lands; delete it then.

@@ -1,0 +1,25 @@
+#pragma once
+// The whole picture of a drawing window: background, axis markers and grids,
+// the layers of the view mode, the sample panel, the labels and the debug overlay.
+
+#include "render/PaintContext.h"
+
+#include <QPoint>
+
+// Paints everything onto ctx.Surface (labels and overlay onto ctx.Window).
+// Returns 0. May lower ActiveLayer to 49, or reset it to 0 with a message when
+// a slot up to it is empty.
+int PaintScene(PaintContext& ctx);
+
+// The pieces, in the order PaintScene calls them.
+void PaintBackground(PaintContext& ctx);
+void PaintGroundAxes(PaintContext& ctx, QPoint marker);
+void PaintDisplayAxes(PaintContext& ctx, QPoint marker);
+int PaintActiveLayerAxes(PaintContext& ctx, QPoint displayOrigin);
+int PaintLayer(PaintContext& ctx, int slot);
+void PaintSampleFrame(QPainter& surface);
+void PaintStyleLabel(PaintContext& ctx);
+// Draws `text` with its top left corner at (x, y) on the view's window.
+int DrawLabel(PaintContext& ctx, const QString& text, int x, int y);
+// The framework's drawing handler: background and sample frame only.
+void PaintViewBackground(PaintContext& ctx);
