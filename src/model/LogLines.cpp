@@ -17,3 +17,10 @@ void LogLines::RemoveAt(int index)
     if (OnChanged)
         OnChanged();
 }
+
+void LogLines::AppendUntrimmed(const QString& text)
+{
+    Texts.append(text);
+    if (OnChanged)
+        OnChanged();
+}

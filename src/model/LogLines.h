@@ -10,6 +10,9 @@ public:
 
     // Drops the oldest lines while more than 8 are held, then appends `text` unchanged.
     void AppendToLog(const QString& text);
+    // Appends without trimming first, so the log may hold one line more until
+    // the next AppendToLog.
+    void AppendUntrimmed(const QString& text);
     // The "new" and "delete" buttons of the log window.
     void Add(const QString& text) { AppendToLog(text); }
     void RemoveAt(int index);

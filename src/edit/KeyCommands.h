@@ -1,0 +1,27 @@
+#pragma once
+// Single-key editing in a drawing window: typed characters and the special
+// keys, each echoed to the debug log, and the view's toggle and view-mode commands.
+
+#include "edit/Refresh.h"
+#include "edit/SelectedBrick.h"
+
+#include <QChar>
+
+class DrawingState;
+struct SharedSettings;
+class Prompts;
+
+// A typed character, case-sensitive. `chooseBrick` runs the brick chooser for b.
+Refresh OnChar(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+               const BrickChooser& chooseBrick, QChar c);
+
+enum class ViewKey {
+    Left, Right, Up, Down, Home, End, Insert, Delete,
+    F2, F7, F8, F9, F11, F12, PageUp, PageDown,
+};
+Refresh OnKeyDown(DrawingState& view, SharedSettings& settings, ViewKey key);
+
+// Menu commands of the view.
+Refresh ToggleSnapToGrid(SharedSettings& settings);
+Refresh ToggleShowGrid(SharedSettings& settings);
+Refresh SetViewMode(DrawingState& view, int mode);
