@@ -1,0 +1,55 @@
+// The benchmarks' generated drawing: bricks placed by choosing a screen anchor
+// first and mapping it back to a position, so the spread fits the window.
+
+#include "BenchDrawing.h"
+
+#include <QString>
+#include <cmath>
+#include <random>
+
+namespace {
+
+// Keeps anchors this far inside the client area, so that the truncation in the
+// anchor arithmetic can never push one outside.
+constexpr int Margin = 8;
+
+} // namespace
+
+void MakeBenchDrawing(Layer& layers, int brickCount, std::uint32_t seed)
+{
+    layers.Clear();
+    for (int i = 0; i < BenchLayerCount; ++i) {
+        DrawingLayer layer(QStringLiteral("Layer %1").arg(i), i == 0 ? 0 : BenchLayerRise);
+        layer.Bricks.reserve(size_t(brickCount / BenchLayerCount + 1));
+        layers.LayerSlots[size_t(i)] = std::move(layer);
+    }
+
+    // mt19937's sequence is fixed by the standard; the library distributions
+    // are not, so values are taken by plain remainders.
+    std::mt19937 rng(seed);
+    const double root2 = std::sqrt(2.0);
+    for (int n = 0; n < brickCount; ++n) {
+        const int slot = n % BenchLayerCount;
+        const double x0 = layers.OriginX;
+        const double y0 = double(layers.OriginY) - double(layers.BaseOf(slot));
+        const double px = Margin + double(rng() % unsigned(BenchClientSize.width() - 2 * Margin));
+        const double py = Margin + double(rng() % unsigned(BenchClientSize.height() - 2 * Margin));
+        // The anchor is (x0 + sX - sY, y0 + sX + sY) with sX about X / sqrt 2.
+        const double sX = ((px - x0) + (py - y0)) / 2.0;
+        const double sY = ((py - y0) - (px - x0)) / 2.0;
+        PlacedBrick brick;
+        brick.X = std::int32_t(std::lround(sX * root2));
+        brick.Y = std::int32_t(std::lround(sY * root2));
+        brick.StyleId = std::int32_t(rng() % unsigned(BenchStyleCount));
+        brick.Rotation = std::int32_t(rng() % 24u);
+        layers.LayerSlots[size_t(slot)]->Bricks.push_back(brick);
+    }
+}
+
+std::int64_t CountBricks(const Layer& layers)
+{
+    std::int64_t count = 0;
+    for (int i = 0; i < Layer::SlotCount && layers.Slot(i); ++i)
+        count += std::int64_t(layers.Slot(i)->Bricks.size());
+    return count;
+}

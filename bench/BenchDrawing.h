@@ -1,0 +1,22 @@
+#pragma once
+// The drawings the benchmarks work on: a fixed-seed mix of the built-in styles
+// and all 24 orientation codes, spread over ten layers so that every anchor
+// lands inside the benchmark's client area.
+
+#include "model/Layer.h"
+
+#include <QSize>
+#include <cstdint>
+
+// The client area every painting benchmark uses: a maximised window's worth.
+inline constexpr QSize BenchClientSize{1600, 1000};
+inline constexpr int BenchLayerCount = 10;
+inline constexpr int BenchLayerRise = 20;  // level of every layer above slot 0
+inline constexpr int BenchStyleCount = 51; // ids 0..50, the built-in catalogue
+
+// Empties `layers` and fills slots 0..BenchLayerCount-1 with `brickCount`
+// bricks dealt round the layers in turn. The same count gives the same drawing.
+void MakeBenchDrawing(Layer& layers, int brickCount, std::uint32_t seed = 20240611u);
+
+// The number of bricks in slots 0 up to the first empty slot.
+std::int64_t CountBricks(const Layer& layers);
