@@ -1,0 +1,11 @@
+#pragma once
+// Loading a style file into a view: the catalogue is replaced, the sample
+// brick takes the first style's size and CurrentStyle a valid id.
+
+#include "model/DrawingState.h"
+#include "model/SharedSettings.h"
+
+#include <QIODevice>
+
+// Returns the number of "StyleName:" blocks read.
+int LoadStylesInto(QIODevice& in, DrawingState& view, SharedSettings& settings);
