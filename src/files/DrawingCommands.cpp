@@ -1,0 +1,174 @@
+#include "files/DrawingCommands.h"
+
+#include "files/DrawingFile.h"
+#include "files/SaveFile.h"
+#include "model/DrawingState.h"
+#include "model/SharedSettings.h"
+#include "platform/FileChooser.h"
+#include "platform/Prompts.h"
+
+#include <QFile>
+
+namespace {
+
+const QString OpenFailed = QStringLiteral("File Open:\nError: failed to open the file");
+const QString SeekFailed = QStringLiteral("File seek error.\nCant seek to the start of the file.");
+const QString WriteFailed = QStringLiteral("File Save As:\nError: failed to write layer information.");
+const QString SavedOk = QStringLiteral("File Saved OK");
+
+// Clears the flags that a command set, however it ends.
+struct CommandLocks {
+    FileCommandContext& Ctx;
+    bool Suspend;
+    CommandLocks(FileCommandContext& ctx, bool suspend) : Ctx(ctx), Suspend(suspend)
+    {
+        Ctx.Settings.InputLock = true;
+        if (Suspend)
+            Ctx.View.SuspendPaint = true;
+    }
+    ~CommandLocks()
+    {
+        Ctx.Settings.InputLock = false;
+        if (Suspend)
+            Ctx.View.SuspendPaint = false;
+    }
+};
+
+void Post(FileCommandContext& ctx)
+{
+    if (ctx.RequestRedraw)
+        ctx.RequestRedraw();
+}
+
+void Saved(FileCommandContext& ctx)
+{
+    if (ctx.SetTitle)
+        ctx.SetTitle(TitleFromPath(ctx.View.DrawingPath));
+    if (ctx.AddRecentFile)
+        ctx.AddRecentFile(ctx.View.DrawingPath);
+    ctx.UserPrompts.Show(SavedOk);
+    Post(ctx);
+}
+
+} // namespace
+
+QString TitleFromPath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = slash < 0 ? path : path.mid(slash + 1);
+    return name.isEmpty() ? path : name;
+}
+
+bool CloseDrawing(FileCommandContext& ctx)
+{
+    if (ctx.UserPrompts.Show(QStringLiteral("Close the current drawing ?"), PromptButtons::YesNo)
+        != PromptAnswer::Yes) {
+        ctx.View.SuspendPaint = false;
+        return true;
+    }
+    ctx.View.EmptyDrawing(ctx.Settings);
+    if (ctx.DrawViewBackground)
+        ctx.DrawViewBackground();
+    return false;
+}
+
+bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
+{
+    ctx.View.DrawingPath = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ctx.UserPrompts.Show(OpenFailed);
+        return false;
+    }
+    if (!file.seek(0)) {
+        ctx.UserPrompts.Show(SeekFailed);
+        return false;
+    }
+    ReadDrawing(file, ctx.View.Layers);
+    ctx.View.CurrentLayer = 0;
+    if (ctx.SetTitle)
+        ctx.SetTitle(TitleFromPath(path));
+    if (ctx.AddRecentFile)
+        ctx.AddRecentFile(path);
+    return true;
+}
+
+void OpenDrawing(FileCommandContext& ctx)
+{
+    CommandLocks locks(ctx, false);
+    ctx.View.SuspendPaint = true;
+    if (CloseDrawing(ctx)) {
+        ctx.UserPrompts.Show(QStringLiteral("File open aborted\nbecause you choose\nnot to close your current drawing."));
+        ctx.View.SuspendPaint = false;
+        return;
+    }
+    if (ctx.SetTitle)
+        ctx.SetTitle(QStringLiteral("Not a file"));
+    ctx.Settings.DisplayOffsetX = 0;
+    ctx.Settings.DisplayOffsetY = 0;
+    const QString previous = ctx.View.DrawingPath;
+    ctx.View.DrawingPath.clear();
+    const QString path = ctx.Chooser.Choose(FileChooserMode::Open, previous);
+    if (!path.isEmpty())
+        ReadDrawingFromPath(ctx, path);
+    // SuspendPaint stays set until the posted redraw clears it.
+    Post(ctx);
+}
+
+void CloseCommand(FileCommandContext& ctx)
+{
+    CommandLocks locks(ctx, false);
+    if (CloseDrawing(ctx)) {
+        Post(ctx);
+        return;
+    }
+    if (ctx.SetTitle)
+        ctx.SetTitle(QStringLiteral("Not a file"));
+    ctx.View.DrawingPath.clear();
+    Post(ctx);
+}
+
+void SaveDrawing(FileCommandContext& ctx)
+{
+    if (ctx.View.DrawingPath.isEmpty()) {
+        SaveDrawingAs(ctx);
+        return;
+    }
+    CommandLocks locks(ctx, true);
+    switch (SaveDrawingFile(ctx.View.DrawingPath, ctx.View.Layers)) {
+    case SaveResult::CannotCreate:
+        ctx.UserPrompts.Show(QStringLiteral("File Save:\nError: failed to open file"));
+        return;
+    case SaveResult::WriteFailed:
+        ctx.UserPrompts.Show(WriteFailed);
+        return;
+    case SaveResult::Saved:
+        Saved(ctx);
+        return;
+    }
+}
+
+void SaveDrawingAs(FileCommandContext& ctx)
+{
+    CommandLocks locks(ctx, true);
+    const QString path = ctx.Chooser.Choose(FileChooserMode::Save, ctx.View.DrawingPath);
+    if (path.isEmpty()) {
+        Post(ctx);
+        return;
+    }
+    ctx.View.DrawingPath = path;
+    ctx.UserPrompts.Show(path);
+    switch (SaveDrawingFile(path, ctx.View.Layers)) {
+    case SaveResult::CannotCreate:
+        ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to create/open file"));
+        Post(ctx);
+        return;
+    case SaveResult::WriteFailed:
+        ctx.UserPrompts.Show(WriteFailed);
+        Post(ctx);
+        return;
+    case SaveResult::Saved:
+        Saved(ctx);
+        return;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the file commands of a drawing window work with: the view's data, the
+// shared settings, the message boxes, the file dialog and the few things only
+// the window can do (its title, repaints, the recent-file list).
+
+#include <QString>
+#include <functional>
+
+class DrawingState;
+struct SharedSettings;
+class Prompts;
+class FileChooser;
+
+struct FileCommandContext {
+    DrawingState& View;
+    SharedSettings& Settings;
+    Prompts& UserPrompts;
+    FileChooser& Chooser;
+    std::function<void(const QString& title)> SetTitle;
+    std::function<void()> RequestRedraw;       // posted: runs after the command returns
+    std::function<void()> DrawViewBackground;  // the view's own drawing handler, at once
+    std::function<void(const QString& path)> AddRecentFile;
+};
+
+// The window title for a drawing file: the text behind the last separator,
+// or the whole path when that is empty.
+QString TitleFromPath(const QString& path);

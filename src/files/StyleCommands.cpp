@@ -1,0 +1,71 @@
+#include "files/StyleCommands.h"
+
+#include "files/SaveFile.h"
+#include "files/StyleLoad.h"
+#include "model/DrawingState.h"
+#include "platform/FileChooser.h"
+#include "platform/Prompts.h"
+
+#include <QFile>
+
+namespace {
+
+void WriteCatalogue(FileCommandContext& ctx)
+{
+    switch (SaveStyleFile(ctx.View.StyleFilePath, ctx.View.TheBrickTypes)) {
+    case SaveResult::CannotCreate:
+        ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to create/open file"));
+        return;
+    case SaveResult::WriteFailed:
+        ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to write layer information."));
+        return;
+    case SaveResult::Saved:
+        ctx.UserPrompts.Show(QStringLiteral("File Saved OK"));
+        if (ctx.RequestRedraw)
+            ctx.RequestRedraw();
+        return;
+    }
+}
+
+} // namespace
+
+void LoadStyles(FileCommandContext& ctx)
+{
+    const QString path = ctx.Chooser.Choose(FileChooserMode::Open, ctx.View.StyleFilePath);
+    if (path.isEmpty())
+        return;
+    ctx.View.StyleFilePath = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ctx.UserPrompts.Show(QStringLiteral("File Open:\nError: failed to open the file"));
+        return;
+    }
+    if (!file.seek(0)) {
+        ctx.UserPrompts.Show(QStringLiteral("File seek error.\nCant seek to the start of the file."));
+        return;
+    }
+    const int count = LoadStylesInto(file, ctx.View, ctx.Settings);
+    ctx.UserPrompts.Show(QStringLiteral("%1  brick styles loaded.").arg(count));
+    if (ctx.RequestRedraw)
+        ctx.RequestRedraw();
+}
+
+void SaveStyles(FileCommandContext& ctx)
+{
+    if (ctx.View.StyleFilePath.isEmpty()) {
+        const QString path = ctx.Chooser.Choose(FileChooserMode::Save, QString());
+        if (path.isEmpty())
+            return;
+        ctx.View.StyleFilePath = path;
+    }
+    WriteCatalogue(ctx);
+}
+
+void SaveStylesAs(FileCommandContext& ctx)
+{
+    const QString path = ctx.Chooser.Choose(FileChooserMode::Save, ctx.View.StyleFilePath);
+    if (path.isEmpty())
+        return;
+    ctx.View.StyleFilePath = path;
+    WriteCatalogue(ctx);
+}

@@ -1,0 +1,3 @@
+#include "platform/FileChooser.h"
+
+FileChooser::~FileChooser() = default;
