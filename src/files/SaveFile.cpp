@@ -14,7 +14,9 @@ template <typename Write>
 SaveResult SaveThrough(const QString& path, Write write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a short write then shows in write()'s count; through the
+    // buffer, a flush that writes only part of the bytes still commits.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return SaveResult::CannotCreate;
     if (!write(file)) {
         file.cancelWriting();
