@@ -10,6 +10,8 @@ class QPainter;
 class DrawingState;
 struct SharedSettings;
 class Prompts;
+class PaintTools;
+class StyleIndex;
 
 struct PaintContext {
     QPainter& Surface;
@@ -17,8 +19,13 @@ struct PaintContext {
     QSize ClientSize;
     DrawingState& View;
     SharedSettings& Settings;
-    Prompts& Prompts;
+    // Qualified, so that the member may carry the type's own name.
+    ::Prompts& Prompts;
     // Set once the empty-catalogue box of the top-face painter has been shown,
     // so that one paint shows it at most once.
     bool EmptyCatalogueReported = false;
+    // The brushes and the style look-up of the paint in progress; a painter
+    // called on its own makes its own when these are null.
+    PaintTools* Tools = nullptr;
+    const StyleIndex* Styles = nullptr;
 };

@@ -1,0 +1,116 @@
+// The placed-brick painter and its three face painters.
+
+#include "render/BrickPainter.h"
+
+#include "render/FaceGeometry.h"
+#include "render/PaintTools.h"
+#include "render/Projection.h"
+#include "render/StyleIndex.h"
+
+#include "model/DrawingState.h"
+#include "platform/Prompts.h"
+
+const QString EmptyCatalogueText = QStringLiteral("Unable to find brick style\nTheBrickTypes->pBase==NULL");
+const QString MissingStyleText = QStringLiteral("Unable to find brick style\nFinished searching the brick styles.");
+
+namespace {
+
+enum class Side { Y, Up, X };
+
+using GeometryOf = FaceGeometry (*)(const BoxExtents&, std::int32_t, QPoint, std::int32_t);
+
+GeometryOf GeometryFor(Side side)
+{
+    switch (side) {
+    case Side::Y: return FaceYGeometry;
+    case Side::Up: return FaceUpGeometry;
+    case Side::X: return FaceXGeometry;
+    }
+    return FaceYGeometry;
+}
+
+void ReportMissingStyle(PaintContext& ctx, Side side)
+{
+    if (!ctx.View.TheBrickTypes.IsEmpty()) {
+        ctx.View.AppendToLog(MissingStyleText);
+        return;
+    }
+    if (side != Side::Up) {
+        ctx.View.AppendToLog(EmptyCatalogueText);
+        return;
+    }
+    // The top face asks with a box instead; once per paint is enough for the
+    // user, where once per brick would be a box for every brick.
+    if (!ctx.EmptyCatalogueReported) {
+        ctx.EmptyCatalogueReported = true;
+        ctx.Prompts.Show(EmptyCatalogueText, PromptButtons::Ok, PromptIcon::None);
+    }
+}
+
+// `style` is the brick's style as already found, or null when there is none.
+int PaintSide(PaintContext& ctx, Side side, const BrickStyle* style, QPoint anchor,
+              std::int32_t rotation, std::int32_t selected)
+{
+    if (!style) {
+        ReportMissingStyle(ctx, side);
+        return -1;
+    }
+    const FaceGeometry face = GeometryFor(side)(BrickExtents(*style, rotation), rotation, anchor, selected);
+    DrawFace(ctx.Surface, *ctx.Tools, face);
+    return 0;
+}
+
+int PaintOneFace(PaintContext& ctx, Side side, QPoint anchor, std::int32_t rotation,
+                 std::int32_t styleId, std::int32_t selected)
+{
+    PaintResources resources(ctx);
+    PainterToolsGuard guard(ctx.Surface);
+    return PaintSide(ctx, side, ctx.Styles->Find(styleId), anchor, rotation, selected);
+}
+
+} // namespace
+
+int PaintBrickGuarded(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick,
+                      bool selectionMayShow)
+{
+    const QPointF anchor = BrickAnchor(double(x0), double(y0), brick.X, brick.Y);
+    if (!AnchorInClient(anchor, ctx.ClientSize.width(), ctx.ClientSize.height()))
+        return -1;
+    const QPoint at(int(anchor.x()), int(anchor.y()));
+    const std::int32_t selected = selectionMayShow ? brick.Selected : 0;
+    // One search serves all three faces; each face still reports on its own.
+    const BrickStyle* style = ctx.Styles->Find(brick.StyleId);
+    PaintSide(ctx, Side::Y, style, at, brick.Rotation, selected);
+    PaintSide(ctx, Side::Up, style, at, brick.Rotation, selected);
+    // The top face's box runs the event loop, which may have loaded styles.
+    if (!style)
+        style = ctx.Styles->Find(brick.StyleId);
+    PaintSide(ctx, Side::X, style, at, brick.Rotation, selected);
+    return 0;
+}
+
+int PaintBrick(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick,
+               bool selectionMayShow)
+{
+    PaintResources resources(ctx);
+    PainterToolsGuard guard(ctx.Surface);
+    return PaintBrickGuarded(ctx, x0, y0, brick, selectionMayShow);
+}
+
+int PaintFaceY(PaintContext& ctx, QPoint anchor, std::int32_t rotation, std::int32_t styleId,
+               std::int32_t selected)
+{
+    return PaintOneFace(ctx, Side::Y, anchor, rotation, styleId, selected);
+}
+
+int PaintFaceUp(PaintContext& ctx, QPoint anchor, std::int32_t rotation, std::int32_t styleId,
+                std::int32_t selected)
+{
+    return PaintOneFace(ctx, Side::Up, anchor, rotation, styleId, selected);
+}
+
+int PaintFaceX(PaintContext& ctx, QPoint anchor, std::int32_t rotation, std::int32_t styleId,
+               std::int32_t selected)
+{
+    return PaintOneFace(ctx, Side::X, anchor, rotation, styleId, selected);
+}

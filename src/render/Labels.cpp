@@ -1,0 +1,104 @@
+// The label font, the labels and the debug overlay.
+
+#include "render/Labels.h"
+
+#include "render/ScenePainter.h"
+
+#include "model/DrawingState.h"
+#include "model/SharedSettings.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr QRgb LabelText = qRgb(200, 200, 200);
+constexpr QRgb LabelBackground = qRgb(50, 50, 50);
+
+QFont LabelFontOfPixelSize(int pixelSize)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// The largest pixel size whose cell height (ascent plus descent) is at most
+// the label height; the font files do not change while the program runs.
+int LabelPixelSize()
+{
+    static const int size = [] {
+        for (int pixels = LabelCellHeight; pixels > 1; --pixels)
+            if (QFontMetrics(LabelFontOfPixelSize(pixels)).height() <= LabelCellHeight)
+                return pixels;
+        return LabelCellHeight;
+    }();
+    return size;
+}
+
+} // namespace
+
+QFont LabelFont()
+{
+    return LabelFontOfPixelSize(LabelPixelSize());
+}
+
+QString FrontLabelText(std::int32_t sampleFaceY)
+{
+    return QStringLiteral("Front %1").arg(sampleFaceY).left(19);
+}
+
+QString StyleLabelText(std::int32_t id, const QString& name)
+{
+    return (QString::number(id) + QLatin1Char(':') + name).left(159);
+}
+
+int DrawLabel(PaintContext& ctx, const QString& text, int x, int y)
+{
+    QPainter& window = ctx.Window;
+    window.save();
+    const QFont font = LabelFont();
+    window.setFont(font);
+    const QFontMetrics metrics(font, window.device());
+    // An opaque label: the background covers the text's advance and cell height.
+    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    window.fillRect(box, QColor::fromRgb(LabelBackground));
+    window.setPen(QColor::fromRgb(LabelText));
+    window.drawText(QPoint(x, y + metrics.ascent()), text);
+    window.restore();
+    return 0;
+}
+
+void PaintStyleLabel(PaintContext& ctx)
+{
+    const BrickStyle* style = ctx.View.TheBrickTypes.Find(ctx.Settings.CurrentStyle);
+    if (!style)
+        return;
+    DrawLabel(ctx, StyleLabelText(style->Id, style->Name), 15, 215);
+}
+
+std::vector<PlacedLabel> DebugOverlayLabels(PaintContext& ctx)
+{
+    SharedSettings& settings = ctx.Settings;
+    std::vector<PlacedLabel> labels;
+    labels.push_back({QStringLiteral("Layer = "), {250, 20}});
+    labels.push_back({QString::number(settings.ActiveLayer), {350, 20}});
+    if (settings.ActiveLayer >= Layer::SlotCount)
+        settings.ActiveLayer = Layer::SlotCount - 1;
+    labels.push_back({QStringLiteral("Height = "), {250, 45}});
+    labels.push_back({QString::number(ctx.View.Layers.LevelSum(0, settings.ActiveLayer)), {350, 45}});
+    labels.push_back({QStringLiteral("Display Height = "), {250, 70}});
+    labels.push_back({QString::number(-std::int64_t(settings.DisplayOffsetY)), {420, 70}});
+    labels.push_back({QStringLiteral("Display X offset = "), {250, 95}});
+    labels.push_back({QString::number(settings.DisplayOffsetX), {420, 95}});
+    return labels;
+}
+
+void PaintDebugOverlay(PaintContext& ctx)
+{
+    for (const PlacedLabel& label : DebugOverlayLabels(ctx))
+        DrawLabel(ctx, label.Text, label.At.x(), label.At.y());
+}

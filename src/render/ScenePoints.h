@@ -1,0 +1,32 @@
+#pragma once
+// The points the scene is drawn from: the three markers and the layer
+// origins, kept in 64 bits since levels read from a file can add up past int.
+
+#include "render/PaintContext.h"
+
+#include <cstdint>
+#include <optional>
+
+class Layer;
+
+struct ScenePoint {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+
+    friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
+};
+
+// (OriginX + DisplayOffsetX, OriginY): the ground marker ignores the vertical offset.
+ScenePoint GroundMarker(const PaintContext& ctx);
+// (OriginX + DisplayOffsetX, OriginY + DisplayOffsetY).
+ScenePoint DisplayOrigin(const PaintContext& ctx);
+// Where position (0, 0) of layer `slot` is drawn on the screen: the display
+// origin raised by the levels of layers 1..slot (layer 0's never counts).
+ScenePoint ScreenLayerOrigin(const PaintContext& ctx, int slot);
+// The same on a printed page, which ignores the display offsets.
+ScenePoint PageLayerOrigin(const PaintContext& ctx, int slot);
+
+// The height of the active-layer marker above the display origin: the levels
+// of slots 0..activeLayer (never beyond slot 49). None when one of those slots
+// is empty, or activeLayer is negative and so names no slot at all.
+std::optional<std::int64_t> ActiveLayerHeight(const Layer& layers, std::int32_t activeLayer);
