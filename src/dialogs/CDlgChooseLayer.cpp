@@ -1,0 +1,74 @@
+// The layer chooser: shows ActiveLayer, steps it, and on OK makes the number
+// the active layer after clearing the old active layer's selection.
+
+#include "dialogs/CDlgChooseLayer.h"
+
+#include "dialogs/ChooserControls.h"
+#include "dialogs/SpinArrows.h"
+
+#include "model/Layer.h"
+#include "model/SharedSettings.h"
+
+#include <QLineEdit>
+
+CDlgChooseLayer::CDlgChooseLayer(Layer& layers, SharedSettings& settings, QWidget* parent)
+    : QDialog(parent), Layers(layers), Settings(settings)
+{
+    SetUpChooserFrame(*this, "Plinthar - Choose Layer", 259, 127);
+    AddStaticText(*this,
+                  "Choose a layer to place bricks on.\nThis will become the active layer.\n"
+                  "The bottom layer is 0 not 1.",
+                  DialogUnits(28, 12, 220, 31));
+    NumberEdit = AddNumberEdit(*this, DialogUnits(47, 60, 65, 22));
+    SpinArrows* spin = AddSpin(*this, DialogUnits(120, 60, 31, 20));
+    connect(spin, &SpinArrows::DeltaProposed, this, &CDlgChooseLayer::OnSpinDelta);
+    AddOkCancel(*this, DialogUnits(115, 106, 50, 14), DialogUnits(198, 106, 50, 14));
+}
+
+void CDlgChooseLayer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShowNumber(*NumberEdit, Settings.ActiveLayer);
+}
+
+void CDlgChooseLayer::OnSpinDelta(int delta)
+{
+    if (delta == SpinArrows::UpDelta)
+        StepUp();
+    else
+        StepDown();
+}
+
+void CDlgChooseLayer::StepUp()
+{
+    ShowNumber(*NumberEdit, StepUpUnbounded(EditNumber(*NumberEdit)));
+}
+
+void CDlgChooseLayer::StepDown()
+{
+    ShowNumber(*NumberEdit, StepDownToZero(EditNumber(*NumberEdit)));
+}
+
+QString CDlgChooseLayer::EditText() const
+{
+    return NumberEdit->text();
+}
+
+void CDlgChooseLayer::accept()
+{
+    // The selection shows only on the active layer, so it is cleared before that changes.
+    if (DrawingLayer* active = Layers.Slot(Settings.ActiveLayer))
+        active->ClearSelection();
+    // Deliberately not limited to the table: readers treat other values as an empty slot.
+    Settings.ActiveLayer = EditNumber(*NumberEdit);
+    QDialog::accept();
+    if (PostRedraw)
+        PostRedraw();
+}
+
+void CDlgChooseLayer::reject()
+{
+    QDialog::reject();
+    if (PostRedraw)
+        PostRedraw();
+}
