@@ -4,6 +4,9 @@
 // view's menu commands.
 
 #include "app/CommandTarget.h"
+#include "edit/Refresh.h"
+#include "edit/SelectedBrick.h"
+#include "files/FileCommandContext.h"
 #include "model/DrawingState.h"
 
 #include <QImage>
@@ -41,6 +44,15 @@ public:
     bool IsCommandChecked(CommandId id) const override;
 
     LogList* DebugLogWindow() const { return LogWindow; }
+    // How many times the scene has been painted: one action paints it once.
+    int ScenePaintCount() const { return ScenePaints; }
+
+    // The choosers, set by whoever owns the dialogs: the layer chooser (32776),
+    // the style chooser (32799) and the brick chooser of the key b. Without
+    // them those commands are not handled.
+    std::function<void()> ChooseLayer;
+    std::function<void()> ChooseStyle;
+    BrickChooser ChooseBrick;
 
 signals:
     // The document title changed (Open, Save, Close): the child frame shows it.
@@ -55,14 +67,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    FileCommandContext FileContext();
+    void PaintScene(Prompts& prompts);
+    void PaintBackgroundNow();
+    void Apply(Refresh refresh);
+
     SharedSettings& Shared;
     DrawingState Drawing;
     Prompts& UserPrompts;
     FileChooser& Chooser;
     QImage BackBuffer;
     LogList* LogWindow = nullptr;
-    // Set while a paint is queued, so one action never paints twice.
+    // Set while a redraw is queued, so one action never paints twice.
     bool RedrawPosted = false;
+    // The back buffer was just painted: the next window-system paint only copies it.
+    bool PictureFresh = false;
+    int ScenePaints = 0;
 };

@@ -24,3 +24,12 @@ void LogLines::AppendUntrimmed(const QString& text)
     if (OnChanged)
         OnChanged();
 }
+
+void LogLines::SetAt(int index, const QString& text)
+{
+    if (index < 0 || index >= Texts.size() || Texts[index] == text)
+        return;
+    Texts[index] = text;
+    if (OnChanged)
+        OnChanged();
+}

@@ -16,6 +16,8 @@ public:
     // The "new" and "delete" buttons of the log window.
     void Add(const QString& text) { AppendToLog(text); }
     void RemoveAt(int index);
+    // A line edited by hand in the log window.
+    void SetAt(int index, const QString& text);
 
     const QStringList& Lines() const { return Texts; }
 

@@ -1,0 +1,303 @@
+#include "app/CPlintharView.h"
+
+#include "app/LogList.h"
+#include "app/ViewCursor.h"
+#include "edit/KeyCommands.h"
+#include "edit/MousePlacement.h"
+#include "edit/Selection.h"
+#include "files/DrawingCommands.h"
+#include "files/StyleCommands.h"
+#include "model/SharedSettings.h"
+#include "platform/Prompts.h"
+#include "render/PaintContext.h"
+#include "render/ScenePainter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+// Messages raised while the window system asks for a paint are shown after
+// the paint has finished, so no modal box runs inside a paint event.
+class DeferredPrompts final : public Prompts {
+public:
+    QStringList Texts;
+    QList<PromptIcon> Icons;
+    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override
+    {
+        Texts.append(text);
+        Icons.append(icon);
+        return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+    }
+};
+
+std::optional<ViewKey> ViewKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return ViewKey::Left;
+    case Qt::Key_Right: return ViewKey::Right;
+    case Qt::Key_Up: return ViewKey::Up;
+    case Qt::Key_Down: return ViewKey::Down;
+    case Qt::Key_Home: return ViewKey::Home;
+    case Qt::Key_End: return ViewKey::End;
+    case Qt::Key_Insert: return ViewKey::Insert;
+    case Qt::Key_Delete: return ViewKey::Delete;
+    case Qt::Key_F2: return ViewKey::F2;
+    case Qt::Key_F7: return ViewKey::F7;
+    case Qt::Key_F8: return ViewKey::F8;
+    case Qt::Key_F9: return ViewKey::F9;
+    case Qt::Key_F11: return ViewKey::F11;
+    case Qt::Key_F12: return ViewKey::F12;
+    case Qt::Key_PageUp: return ViewKey::PageUp;
+    case Qt::Key_PageDown: return ViewKey::PageDown;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
+                             QWidget* parent)
+    : QWidget(parent), Shared(settings), Drawing(settings), UserPrompts(prompts), Chooser(chooser)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(ViewCursor());
+    setMinimumSize(220, 230);
+}
+
+CPlintharView::~CPlintharView() = default;
+
+FileCommandContext CPlintharView::FileContext()
+{
+    return FileCommandContext{
+        Drawing,
+        Shared,
+        UserPrompts,
+        Chooser,
+        [this](const QString& title) { emit TitleChanged(title); },
+        [this] { RequestRedraw(); },
+        [this] { PaintBackgroundNow(); },
+        [this](const QString& path) { emit FileUsed(path); },
+    };
+}
+
+bool CPlintharView::OpenPath(const QString& path)
+{
+    FileCommandContext ctx = FileContext();
+    const bool read = ReadDrawingFromPath(ctx, path);
+    RequestRedraw();
+    return read;
+}
+
+void CPlintharView::RequestRedraw()
+{
+    // Several requests made by one action give one paint.
+    if (RedrawPosted)
+        return;
+    RedrawPosted = true;
+    QMetaObject::invokeMethod(
+        this, [this] { RunCommand(CommandId::RedrawView); }, Qt::QueuedConnection);
+}
+
+void CPlintharView::PaintScene(Prompts& prompts)
+{
+    if (BackBuffer.size() != size() || BackBuffer.isNull())
+        BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&BackBuffer);
+    PaintContext ctx{painter, painter, size(), Drawing, Shared, prompts};
+    ::PaintScene(ctx);
+    ++ScenePaints;
+}
+
+void CPlintharView::PaintNow()
+{
+    PaintScene(UserPrompts);
+    PictureFresh = true;
+    repaint();
+}
+
+void CPlintharView::PaintBackgroundNow()
+{
+    if (BackBuffer.size() != size() || BackBuffer.isNull())
+        BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&BackBuffer);
+    PaintContext ctx{painter, painter, size(), Drawing, Shared, UserPrompts};
+    PaintViewBackground(ctx);
+    painter.end();
+    PictureFresh = true;
+    repaint();
+}
+
+void CPlintharView::Apply(Refresh refresh)
+{
+    switch (refresh) {
+    case Refresh::None: break;
+    case Refresh::PaintNow: PaintNow(); break;
+    case Refresh::RequestRedraw: RequestRedraw(); break;
+    }
+}
+
+void CPlintharView::paintEvent(QPaintEvent*)
+{
+    std::optional<DeferredPrompts> deferred;
+    if (!Drawing.SuspendPaint && !PictureFresh) {
+        deferred.emplace();
+        PaintScene(*deferred);
+    }
+    PictureFresh = false;
+    QPainter screen(this);
+    if (BackBuffer.isNull())
+        screen.fillRect(rect(), Qt::black);
+    else
+        screen.drawImage(0, 0, BackBuffer);
+    if (deferred && !deferred->Texts.isEmpty()) {
+        const QStringList texts = deferred->Texts;
+        const QList<PromptIcon> icons = deferred->Icons;
+        QMetaObject::invokeMethod(
+            this,
+            [this, texts, icons] {
+                for (qsizetype i = 0; i < texts.size(); ++i)
+                    UserPrompts.Show(texts[i], PromptButtons::Ok, icons[i]);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void CPlintharView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PictureFresh = false;
+}
+
+void CPlintharView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!LogWindow) {
+        // Laid over the lower left of the drawing, as the debug log always was.
+        LogWindow = new LogList(Drawing.DebugLog, this);
+        LogWindow->setGeometry(30, 300, 170, 300);
+        LogWindow->show();
+    }
+}
+
+void CPlintharView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLeftButtonDown(Drawing, event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void CPlintharView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    Apply(OnLeftButtonUp(Drawing, Shared, UserPrompts, event->position().toPoint()));
+}
+
+void CPlintharView::keyPressEvent(QKeyEvent* event)
+{
+    if (const std::optional<ViewKey> key = ViewKeyOf(event->key())) {
+        Apply(OnKeyDown(Drawing, Shared, *key));
+        return;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (QChar c : text)
+        Apply(OnChar(Drawing, Shared, UserPrompts, ChooseBrick, c));
+}
+
+bool CPlintharView::focusNextPrevChild(bool)
+{
+    // Tab is a character like any other here.
+    return false;
+}
+
+bool CPlintharView::HandlesCommand(CommandId id) const
+{
+    switch (id) {
+    case CommandId::FileOpen:
+    case CommandId::FileClose:
+    case CommandId::FileSave:
+    case CommandId::FileSaveAs:
+    case CommandId::StyleOpen:
+    case CommandId::StyleSave:
+    case CommandId::StyleSaveAs:
+    case CommandId::SyncStyle:
+    case CommandId::EditCut:
+    case CommandId::SnapToGrid:
+    case CommandId::ShowGrid:
+    case CommandId::ActiveLayerOnly:
+    case CommandId::AllLayers:
+    case CommandId::ActiveLayerPlusOne:
+    case CommandId::ActiveLayerPlusTwo:
+    case CommandId::RedrawView:
+    case CommandId::PaintNowCommand:
+        return true;
+    case CommandId::ChooseLayer: return bool(ChooseLayer);
+    case CommandId::SelectStyle: return bool(ChooseStyle);
+    default: return false;
+    }
+}
+
+void CPlintharView::RunCommand(CommandId id)
+{
+    FileCommandContext files = FileContext();
+    switch (id) {
+    case CommandId::FileOpen: OpenDrawing(files); break;
+    case CommandId::FileClose: CloseCommand(files); break;
+    case CommandId::FileSave: SaveDrawing(files); break;
+    case CommandId::FileSaveAs: SaveDrawingAs(files); break;
+    case CommandId::StyleOpen: LoadStyles(files); break;
+    case CommandId::StyleSave: SaveStyles(files); break;
+    case CommandId::StyleSaveAs: SaveStylesAs(files); break;
+    case CommandId::SyncStyle: Apply(SyncStyleToSelectedBrick(Drawing, Shared)); break;
+    case CommandId::EditCut: Apply(RemoveLastBrick(Drawing, Shared)); break;
+    case CommandId::SnapToGrid: Apply(ToggleSnapToGrid(Shared)); break;
+    case CommandId::ShowGrid: Apply(ToggleShowGrid(Shared)); break;
+    case CommandId::ActiveLayerOnly: Apply(SetViewMode(Drawing, 1)); break;
+    case CommandId::AllLayers: Apply(SetViewMode(Drawing, 0)); break;
+    case CommandId::ActiveLayerPlusOne: Apply(SetViewMode(Drawing, 2)); break;
+    case CommandId::ActiveLayerPlusTwo: Apply(SetViewMode(Drawing, 3)); break;
+    case CommandId::RedrawView:
+        RedrawPosted = false;
+        Drawing.SuspendPaint = false;
+        PaintNow();
+        break;
+    case CommandId::PaintNowCommand: PaintNow(); break;
+    case CommandId::ChooseLayer:
+        if (ChooseLayer) {
+            Drawing.SuspendPaint = true;
+            ChooseLayer();
+        }
+        break;
+    case CommandId::SelectStyle:
+        if (ChooseStyle) {
+            Drawing.SuspendPaint = true;
+            ChooseStyle();
+            Shared.CurrentStyle = ValidStyleId(Drawing.TheBrickTypes, Shared.CurrentStyle);
+        }
+        break;
+    default: break;
+    }
+}
+
+bool CPlintharView::IsCommandChecked(CommandId id) const
+{
+    switch (id) {
+    case CommandId::SnapToGrid: return Shared.SnapToGrid;
+    case CommandId::ShowGrid: return Shared.ShowGrid;
+    case CommandId::ActiveLayerOnly: return Drawing.ViewMode == 1;
+    case CommandId::AllLayers: return Drawing.ViewMode == 0;
+    case CommandId::ActiveLayerPlusOne: return Drawing.ViewMode == 2;
+    case CommandId::ActiveLayerPlusTwo: return Drawing.ViewMode == 3;
+    default: return false;
+    }
+}
