@@ -1,0 +1,112 @@
+// Painting a whole window of 10,000 and 100,000 bricks with PaintScene,
+// against filling and outlining the same faces with a bare QPainter loop.
+
+#include "BenchDrawing.h"
+#include "PaintFloor.h"
+#include "model/DrawingState.h"
+#include "model/SharedSettings.h"
+#include "platform/StreamPrompts.h"
+#include "render/ScenePainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The picture area left of x 700 and above y 260 holds the sample panel, the
+// labels and the debug overlay, which the floor does not paint.
+constexpr QRect LabelArea(0, 0, 700, 260);
+
+struct PaintFixture {
+    SharedSettings Settings;
+    DrawingState View{Settings};
+    RecordingPrompts Prompts;
+    FloorScene Floor;
+
+    explicit PaintFixture(int bricks)
+    {
+        MakeBenchDrawing(View.Layers, bricks);
+        Floor = BuildFloorScene(View.Layers, View.TheBrickTypes, BenchClientSize);
+    }
+
+    void PaintSceneOnto(QImage& image)
+    {
+        QPainter painter(&image);
+        PaintContext ctx{painter, painter, BenchClientSize, View, Settings, Prompts};
+        PaintScene(ctx);
+    }
+};
+
+QImage NewImage()
+{
+    QImage image(BenchClientSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    return image;
+}
+
+void PaintFloorOnto(QImage& image, const FloorScene& floor)
+{
+    QPainter painter(&image);
+    PaintFloorScene(painter, floor);
+}
+
+// The share of pixels outside the label area on which the two pictures agree:
+// near 1 when the scene painted the floor's faces, far below when it did not.
+double SamePixels(const QImage& a, const QImage& b)
+{
+    std::int64_t same = 0;
+    std::int64_t total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (LabelArea.contains(x, y))
+                continue;
+            ++total;
+            same += rowA[x] == rowB[x];
+        }
+    }
+    return total > 0 ? double(same) / double(total) : 0.0;
+}
+
+void BM_PaintScene(benchmark::State& state)
+{
+    PaintFixture fixture(int(state.range(0)));
+    QImage image = NewImage();
+    for (auto _ : state) {
+        fixture.PaintSceneOnto(image);
+        benchmark::ClobberMemory();
+    }
+
+    QImage floor = NewImage();
+    PaintFloorOnto(floor, fixture.Floor);
+    const double same = SamePixels(image, floor);
+    const double drawn = double(fixture.Floor.BricksDrawn) / double(fixture.Floor.BricksTotal);
+    state.counters["drawn"] = drawn;
+    state.counters["same_pixels"] = same;
+    if (drawn < 0.99)
+        state.SkipWithError("fewer than 99% of the bricks fall inside the window");
+    else if (same < 0.9)
+        state.SkipWithError("the scene's picture differs from the floor's");
+    else if (!fixture.Prompts.Messages.isEmpty())
+        state.SkipWithError("the scene showed a message box");
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * fixture.Floor.BricksDrawn);
+}
+BENCHMARK(BM_PaintScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_PaintFloor(benchmark::State& state)
+{
+    PaintFixture fixture(int(state.range(0)));
+    QImage image = NewImage();
+    for (auto _ : state) {
+        PaintFloorOnto(image, fixture.Floor);
+        benchmark::ClobberMemory();
+    }
+    state.counters["drawn"] = double(fixture.Floor.BricksDrawn) / double(fixture.Floor.BricksTotal);
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * fixture.Floor.BricksDrawn);
+}
+BENCHMARK(BM_PaintFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
