@@ -27,8 +27,11 @@ PaintTools::PaintTools() : Spare(Qt::SolidPattern), OutlinePen(HairlinePen(Qt::b
     add(SelectedColourUp);
     add(SelectedColourX);
     add(SampleColourX(0));
-    for (; n < PaletteSize; ++n)
-        Colours[size_t(n)] = Colours[0], Brushes[size_t(n)] = Brushes[0];
+    // Unused entries repeat the first colour, so every entry is a valid brush.
+    for (; n < PaletteSize; ++n) {
+        Colours[size_t(n)] = Colours[0];
+        Brushes[size_t(n)] = Brushes[0];
+    }
 }
 
 const QBrush& PaintTools::Brush(QRgb colour)

@@ -39,8 +39,9 @@ void DrawFace(QPainter& painter, PaintTools& tools, const FaceGeometry& face);
 // A solid hairline pen (width 0, cosmetic) of `colour`.
 QPen HairlinePen(QColor colour);
 
-// Saves a painter's pen, brush and antialiasing and turns antialiasing off; puts everything back when it goes out of scope. Unlike
-// QPainter::save it allocates nothing, so it may be used per brick.
+// Saves a painter's pen, brush and antialiasing and turns antialiasing off;
+// puts them back when it goes out of scope. Unlike QPainter::save it
+// allocates nothing, so it may be used per brick.
 class PainterToolsGuard {
 public:
     explicit PainterToolsGuard(QPainter& painter);

@@ -88,18 +88,30 @@ TEST_P(CodeColourTest, UnselectedColoursOfEveryCode)
 
 INSTANTIATE_TEST_SUITE_P(
     AllCodes, CodeColourTest,
-    ::testing::Values(CodeColours{0, 0xFFE07760, 0xFFE3F43B, 0xFFE3F49F}, CodeColours{1, 0xFF00B074, 0xFFE3F43B, 0xFFE3F49F},
-                      CodeColours{2, 0xFF8E5528, 0xFFE3F43B, 0xFFE3F49F}, CodeColours{3, 0xFFA2920D, 0xFFE3F43B, 0xFFE3F49F},
-                      CodeColours{4, 0xFFE3F43B, 0xFFE3F43B, 0xFFE077C4}, CodeColours{5, 0xFF00A5C3, 0xFFE3F43B, 0xFFE077C4},
-                      CodeColours{6, 0xFF8E5528, 0xFFE3F43B, 0xFFE077C4}, CodeColours{7, 0xFFA2920D, 0xFFE07760, 0xFFE077C4},
-                      CodeColours{8, 0xFFE07760, 0xFFE3F43B, 0xFF00A55F}, CodeColours{9, 0xFF00B074, 0xFF00A5C3, 0xFF00A55F},
-                      CodeColours{10, 0xFF8E5528, 0xFFE3F43B, 0xFF00A55F}, CodeColours{11, 0xFFA2920D, 0xFFE3F43B, 0xFF00A55F},
-                      CodeColours{12, 0xFFE3F43B, 0xFFE3F43B, 0xFF00B0D8}, CodeColours{13, 0xFF00A5C3, 0xFF00A5C3, 0xFF00B0D8},
-                      CodeColours{14, 0xFF8E5528, 0xFFE3F43B, 0xFF00B0D8}, CodeColours{15, 0xFFA2920D, 0xFFE07760, 0xFF00B0D8},
-                      CodeColours{16, 0xFFE3F43B, 0xFFE3F43B, 0xFF8E55F0}, CodeColours{17, 0xFFE07760, 0xFFE3F43B, 0xFF8E55F0},
-                      CodeColours{18, 0xFF00A5C3, 0xFFE3F43B, 0xFF8E55F0}, CodeColours{19, 0xFF00B074, 0xFFE3F43B, 0xFF8E55F0},
-                      CodeColours{20, 0xFFE3F43B, 0xFFE3F43B, 0xFFA29271}, CodeColours{21, 0xFFE07760, 0xFFE07760, 0xFFA29271},
-                      CodeColours{22, 0xFF00A5C3, 0xFFE3F43B, 0xFFA29271}, CodeColours{23, 0xFF00B074, 0xFFE07760, 0xFFA29271}));
+    ::testing::Values(CodeColours{0, 0xFFE07760, 0xFFE3F43B, 0xFFE3F49F},
+                      CodeColours{1, 0xFF00B074, 0xFFE3F43B, 0xFFE3F49F},
+                      CodeColours{2, 0xFF8E5528, 0xFFE3F43B, 0xFFE3F49F},
+                      CodeColours{3, 0xFFA2920D, 0xFFE3F43B, 0xFFE3F49F},
+                      CodeColours{4, 0xFFE3F43B, 0xFFE3F43B, 0xFFE077C4},
+                      CodeColours{5, 0xFF00A5C3, 0xFFE3F43B, 0xFFE077C4},
+                      CodeColours{6, 0xFF8E5528, 0xFFE3F43B, 0xFFE077C4},
+                      CodeColours{7, 0xFFA2920D, 0xFFE07760, 0xFFE077C4},
+                      CodeColours{8, 0xFFE07760, 0xFFE3F43B, 0xFF00A55F},
+                      CodeColours{9, 0xFF00B074, 0xFF00A5C3, 0xFF00A55F},
+                      CodeColours{10, 0xFF8E5528, 0xFFE3F43B, 0xFF00A55F},
+                      CodeColours{11, 0xFFA2920D, 0xFFE3F43B, 0xFF00A55F},
+                      CodeColours{12, 0xFFE3F43B, 0xFFE3F43B, 0xFF00B0D8},
+                      CodeColours{13, 0xFF00A5C3, 0xFF00A5C3, 0xFF00B0D8},
+                      CodeColours{14, 0xFF8E5528, 0xFFE3F43B, 0xFF00B0D8},
+                      CodeColours{15, 0xFFA2920D, 0xFFE07760, 0xFF00B0D8},
+                      CodeColours{16, 0xFFE3F43B, 0xFFE3F43B, 0xFF8E55F0},
+                      CodeColours{17, 0xFFE07760, 0xFFE3F43B, 0xFF8E55F0},
+                      CodeColours{18, 0xFF00A5C3, 0xFFE3F43B, 0xFF8E55F0},
+                      CodeColours{19, 0xFF00B074, 0xFFE3F43B, 0xFF8E55F0},
+                      CodeColours{20, 0xFFE3F43B, 0xFFE3F43B, 0xFFA29271},
+                      CodeColours{21, 0xFFE07760, 0xFFE07760, 0xFFA29271},
+                      CodeColours{22, 0xFF00A5C3, 0xFFE3F43B, 0xFFA29271},
+                      CodeColours{23, 0xFF00B074, 0xFFE07760, 0xFFA29271}));
 
 TEST(FaceGeometryTest, CodeOutsideTheTableDrawsAsCodeZero)
 {
@@ -124,7 +136,8 @@ TEST(SampleGeometryTest, SampleFacesCentreOnTheSampleCentre)
 
     // Outlines: none on +Y; the top's right and front edges; +X as placed.
     EXPECT_EQ(SampleFaceYGeometry(box, pair).SegmentCount, 0);
-    EXPECT_EQ(Segments(up), (std::vector<QLine>{QLine(up.Corners[1], up.Corners[2]), QLine(up.Corners[2], up.Corners[3])}));
+    EXPECT_EQ(Segments(up), (std::vector<QLine>{QLine(up.Corners[1], up.Corners[2]),
+                                                QLine(up.Corners[2], up.Corners[3])}));
     EXPECT_EQ(Segments(SampleFaceXGeometry(box, pair)), Segments(FaceXGeometry(placed, 3, {110, 110}, 0)));
 }
 

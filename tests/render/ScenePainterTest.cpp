@@ -43,7 +43,8 @@ TEST_F(ScenePainterTest, FreshWindow)
 {
     EXPECT_EQ(PaintNow(), 0);
     // Black client area inside a one-pixel grey border.
-    for (QPoint p : {QPoint(0, 0), QPoint(999, 0), QPoint(0, 699), QPoint(999, 350), QPoint(500, 699), QPoint(500, 0), QPoint(0, 350)})
+    for (QPoint p : {QPoint(0, 0), QPoint(999, 0), QPoint(0, 699), QPoint(999, 350), QPoint(500, 699),
+                     QPoint(500, 0), QPoint(0, 350)})
         EXPECT_EQ(At(p.x(), p.y()), BorderGrey) << p.x() << "," << p.y();
     EXPECT_EQ(At(1, 1), Black);
     EXPECT_EQ(At(900, 100), Black);
