@@ -2,6 +2,9 @@
 
 #include "app/LogList.h"
 #include "app/ViewCursor.h"
+#include "dialogs/CDlgChooseBrick.h"
+#include "dialogs/CDlgChooseLayer.h"
+#include "dialogs/CDlgChooseStyle.h"
 #include "edit/KeyCommands.h"
 #include "edit/MousePlacement.h"
 #include "edit/Selection.h"
@@ -66,6 +69,22 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(ViewCursor());
     setMinimumSize(220, 230);
+
+    // The choosers belong to the main window; their redraw reaches this view.
+    ChooseLayer = [this] {
+        CDlgChooseLayer dialog(Drawing.Layers, Shared, window());
+        dialog.SetPostRedraw([this] { RequestRedraw(); });
+        dialog.exec();
+    };
+    ChooseStyle = [this] {
+        CDlgChooseStyle dialog(Drawing.TheBrickTypes, Shared, window());
+        dialog.SetPostRedraw([this] { RequestRedraw(); });
+        dialog.exec();
+    };
+    ChooseBrick = [this](PlacedBrick& brick) {
+        CDlgChooseBrick dialog(Drawing.TheBrickTypes, &brick, Shared, window());
+        dialog.exec();
+    };
 }
 
 CPlintharView::~CPlintharView() = default;

@@ -47,9 +47,8 @@ public:
     // How many times the scene has been painted: one action paints it once.
     int ScenePaintCount() const { return ScenePaints; }
 
-    // The choosers, set by whoever owns the dialogs: the layer chooser (32776),
-    // the style chooser (32799) and the brick chooser of the key b. Without
-    // them those commands are not handled.
+    // The choosers: the layer chooser (32776), the style chooser (32799) and the
+    // brick chooser of the key b. Tests put scripted ones in their place.
     std::function<void()> ChooseLayer;
     std::function<void()> ChooseStyle;
     BrickChooser ChooseBrick;

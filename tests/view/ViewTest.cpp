@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +207,43 @@ TEST_F(ViewFixture, AnyKeyOrClickLeavesTheViewStanding)
     Click({600, 400});
     Type("+-ijkm");
     EXPECT_EQ(Settings.ActiveLayer, 0);
+}
+
+TEST_F(ViewFixture, TheChoosersSuspendPaintUntilTheirRedraw)
+{
+    bool chooserRan = false;
+    View->ChooseStyle = [&] {
+        chooserRan = true;
+        EXPECT_TRUE(View->State().SuspendPaint);
+        Settings.CurrentStyle = 99;
+        View->RequestRedraw();
+    };
+    View->RunCommand(CommandId::SelectStyle);
+    EXPECT_TRUE(chooserRan);
+    EXPECT_EQ(Settings.CurrentStyle, 50); // resolved against the catalogue
+    Settle();
+    EXPECT_FALSE(View->State().SuspendPaint);
+
+    Bricks().push_back({.StyleId = 4, .Selected = 1});
+    View->ChooseBrick = [&](PlacedBrick& brick) {
+        EXPECT_EQ(brick.StyleId, 4);
+        Settings.CurrentStyle = 12;
+    };
+    Type("b");
+    EXPECT_EQ(Bricks()[0].StyleId, 12);
+}
+
+TEST_F(ViewFixture, TheRealStyleChooserOpensAndCloses)
+{
+    Settings.CurrentStyle = 7;
+    QTimer::singleShot(50, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    View->RunCommand(CommandId::SelectStyle);
+    Settle();
+    EXPECT_EQ(Settings.CurrentStyle, 7);
+    EXPECT_FALSE(View->State().SuspendPaint);
 }
 
 } // namespace
