@@ -1,0 +1,201 @@
+// The commands of the command line that run without a window: render, count,
+// save-as and save-styles, each on a fresh view as a new window builds it.
+
+#include "cli/BatchCommands.h"
+
+#include "edit/BrickCount.h"
+#include "files/DrawingFile.h"
+#include "files/SaveFile.h"
+#include "files/StyleLoad.h"
+#include "model/DrawingState.h"
+#include "model/SharedSettings.h"
+#include "platform/Prompts.h"
+#include "render/PaintContext.h"
+#include "render/ScenePainter.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace {
+
+const QString OpenFailed = QStringLiteral("File Open:\nError: failed to open the file");
+const QString CreateFailed = QStringLiteral("File Save As:\nError: failed to create/open file");
+const QString WriteFailed =
+    QStringLiteral("File Save As:\nError: failed to write layer information.");
+const QString ImageWriteFailed = QStringLiteral("File Save As:\nError: failed to write the image.");
+const QString NoStyles = QStringLiteral("There are no brick styles loaded");
+
+bool WriteBytes(std::FILE* out, const QByteArray& bytes)
+{
+    const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+    return std::fflush(out) == 0 && written == std::size_t(bytes.size());
+}
+
+// A fresh view, then the drawing and the style file read into it as Open and
+// the style load read them.
+bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSettings& settings,
+                Prompts& prompts)
+{
+    if (options.DrawingPath) {
+        view.DrawingPath = *options.DrawingPath;
+        QFile file(view.DrawingPath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            prompts.Show(OpenFailed);
+            return false;
+        }
+        ReadDrawing(file, view.Layers);
+    }
+    if (options.StylePath) {
+        view.StyleFilePath = *options.StylePath;
+        QFile file(view.StyleFilePath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            prompts.Show(OpenFailed);
+            return false;
+        }
+        const int count = LoadStylesInto(file, view, settings);
+        prompts.Show(QStringLiteral("%1  brick styles loaded.").arg(count));
+    }
+    return true;
+}
+
+int ReportSave(SaveResult result, Prompts& prompts)
+{
+    switch (result) {
+    case SaveResult::Saved:
+        prompts.Show(QStringLiteral("File Saved OK"));
+        return ExitDone;
+    case SaveResult::CannotCreate:
+        prompts.Show(CreateFailed);
+        return ExitFileFailed;
+    case SaveResult::WriteFailed:
+        break;
+    }
+    prompts.Show(WriteFailed);
+    return ExitFileFailed;
+}
+
+void ApplyRenderOptions(const CommandLineOptions& options, DrawingState& view,
+                        SharedSettings& settings)
+{
+    if (options.ActiveLayer)
+        settings.ActiveLayer = *options.ActiveLayer;
+    if (options.ViewMode)
+        view.ViewMode = *options.ViewMode;
+    if (options.ShowGrid)
+        settings.ShowGrid = true;
+    if (options.GridWidth)
+        settings.GridWidth = *options.GridWidth;
+    if (options.Offset) {
+        settings.DisplayOffsetX = options.Offset->x();
+        settings.DisplayOffsetY = options.Offset->y();
+    }
+    if (options.CurrentStyle)
+        settings.CurrentStyle = *options.CurrentStyle;
+    if (options.SampleRotation)
+        view.SetSampleFaces(FacesFromRotation(*options.SampleRotation));
+}
+
+int RunRender(const CommandLineOptions& options, Prompts& prompts)
+{
+    SharedSettings settings;
+    DrawingState view(settings);
+    if (!LoadInputs(options, view, settings, prompts))
+        return ExitFileFailed;
+    ApplyRenderOptions(options, view, settings);
+
+    QImage image(options.Size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        prompts.Show(QStringLiteral("Error: not enough memory for a %1x%2 image")
+                         .arg(options.Size.width())
+                         .arg(options.Size.height()));
+        return ExitFileFailed;
+    }
+    // What a window shows where nothing was painted.
+    image.fill(Qt::black);
+    {
+        // The picture and the labels both go to the one image, as in a window.
+        QPainter painter(&image);
+        PaintContext ctx{painter, painter, options.Size, view, settings, prompts};
+        PaintScene(ctx);
+    }
+
+    QSaveFile file(options.OutPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        prompts.Show(CreateFailed);
+        return ExitFileFailed;
+    }
+    if (!image.save(&file, "PNG") || !file.commit()) {
+        prompts.Show(ImageWriteFailed);
+        return ExitFileFailed;
+    }
+    return ExitDone;
+}
+
+int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts)
+{
+    SharedSettings settings;
+    DrawingState view(settings);
+    if (!LoadInputs(options, view, settings, prompts))
+        return ExitFileFailed;
+    if (options.ActiveLayer)
+        settings.ActiveLayer = *options.ActiveLayer;
+    const std::optional<QString> report =
+        BuildCountReport(view.Layers, view.TheBrickTypes, settings.ActiveLayer);
+    if (!report) {
+        prompts.Show(NoStyles, PromptButtons::Ok, PromptIcon::Error);
+        return ExitFileFailed;
+    }
+    // The report is written as UTF-8; its line ends stay CR LF.
+    return WriteBytes(out, report->toUtf8()) ? ExitDone : ExitFileFailed;
+}
+
+int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
+{
+    SharedSettings settings;
+    DrawingState view(settings);
+    if (!LoadInputs(options, view, settings, prompts))
+        return ExitFileFailed;
+    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers), prompts);
+}
+
+int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
+{
+    SharedSettings settings;
+    DrawingState view(settings);
+    if (!LoadInputs(options, view, settings, prompts))
+        return ExitFileFailed;
+    return ReportSave(SaveStyleFile(options.OutPath, view.TheBrickTypes), prompts);
+}
+
+} // namespace
+
+int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& prompts)
+{
+    switch (options.Command) {
+    case CliCommand::Render:
+        return RunRender(options, prompts);
+    case CliCommand::Count:
+        return RunCount(options, out, prompts);
+    case CliCommand::SaveAs:
+        return RunSaveAs(options, prompts);
+    case CliCommand::SaveStyles:
+        return RunSaveStyles(options, prompts);
+    case CliCommand::Help:
+        return WriteBytes(out, UsageText().toUtf8()) ? ExitDone : ExitFileFailed;
+    case CliCommand::Version:
+        return WriteBytes(out, (VersionText() + QLatin1Char('\n')).toUtf8()) ? ExitDone
+                                                                               : ExitFileFailed;
+    case CliCommand::Editor:
+        break;
+    }
+    return ExitUsage;
+}
+
+int ReportUsageError(const QString& error, std::FILE* err)
+{
+    WriteBytes(err, (QStringLiteral("plinthar: ") + error + QStringLiteral("\n\n") + UsageText())
+                        .toUtf8());
+    return ExitUsage;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The commands of the command line that run without a window: render, count,
+// save-as and save-styles, each on a fresh view as a new window builds it.
+
+#include "cli/CommandLine.h"
+
+#include <cstdio>
+
+class Prompts;
+
+// Exit statuses of the program.
+constexpr int ExitDone = 0;
+constexpr int ExitFileFailed = 1; // a file could not be read or written, or no styles to name
+constexpr int ExitUsage = 2;
+
+// Runs options.Command (anything but the editor). Output (the report, help and
+// version texts) goes to `out` byte for byte; messages go to `prompts`. The
+// render command needs a QGuiApplication, the others a QCoreApplication.
+int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& prompts);
+
+// The error text and the usage to `err`; returns ExitUsage.
+int ReportUsageError(const QString& error, std::FILE* err);

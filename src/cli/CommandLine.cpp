@@ -1,0 +1,232 @@
+// The command line: which command to run with which options, parsed strictly
+// from the argument list, and the usage and version texts.
+
+#include "cli/CommandLine.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr int MaxImageSide = 16384;
+// Larger widths square past 32 bits in the grid arithmetic.
+constexpr int MaxGridWidth = 46340;
+// Far beyond any window, and far enough from the 32-bit limits that the
+// painters' sums with the origin and the marker lengths cannot overflow.
+constexpr int MaxOffset = 1000000000;
+
+// A whole argument that is a decimal integer, optionally negative, in min..max.
+std::optional<std::int32_t> ParseInteger(const QString& text, std::int64_t min, std::int64_t max)
+{
+    const qsizetype digitsFrom = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() == digitsFrom)
+        return std::nullopt;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    if (!ok || value < min || value > max)
+        return std::nullopt;
+    return std::int32_t(value);
+}
+
+std::optional<QSize> ParseSize(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    const auto width = ParseInteger(parts[0], 1, MaxImageSide);
+    const auto height = ParseInteger(parts[1], 1, MaxImageSide);
+    if (!width || !height)
+        return std::nullopt;
+    return QSize(*width, *height);
+}
+
+std::optional<QPoint> ParseOffset(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    const auto dx = ParseInteger(parts[0], -MaxOffset, MaxOffset);
+    const auto dy = ParseInteger(parts[1], -MaxOffset, MaxOffset);
+    if (!dx || !dy)
+        return std::nullopt;
+    return QPoint(*dx, *dy);
+}
+
+struct CommandSpec {
+    CliCommand Command;
+    const char* Name;
+    bool TakesOut;
+    // Options besides the command itself that it accepts.
+    QStringList Options;
+    int MinDrawings;
+    int MaxDrawings;
+};
+
+const QList<CommandSpec>& Commands()
+{
+    static const QList<CommandSpec> commands = {
+        {CliCommand::Render, "--render", true,
+         {"--size", "--styles", "--active-layer", "--view-mode", "--show-grid", "--grid-width",
+          "--offset", "--current-style", "--sample-rotation"},
+         0, 1},
+        {CliCommand::Count, "--count", false, {"--styles", "--active-layer"}, 1, 1},
+        {CliCommand::SaveAs, "--save-as", true, {}, 1, 1},
+        {CliCommand::SaveStyles, "--save-styles", true, {"--styles"}, 0, 0},
+        {CliCommand::Help, "--help", false, {}, 0, 0},
+        {CliCommand::Version, "--version", false, {}, 0, 0},
+    };
+    return commands;
+}
+
+const CommandSpec* FindCommand(const QString& name)
+{
+    for (const CommandSpec& spec : Commands())
+        if (name == QLatin1StringView(spec.Name))
+            return &spec;
+    return nullptr;
+}
+
+const QStringList& KnownOptions()
+{
+    // --render takes every option there is.
+    static const QStringList options = Commands().front().Options;
+    return options;
+}
+
+const CommandSpec EditorSpec{CliCommand::Editor, "", false, {}, 0, 1};
+
+ParsedCommandLine Failure(const QString& error) { return {std::nullopt, error}; }
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments)
+{
+    CommandLineOptions options;
+    const CommandSpec* command = nullptr;
+    QStringList given; // options other than the command, in the order given
+    QStringList drawings;
+    bool onlyDrawings = false;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (onlyDrawings || argument == QLatin1StringView("-") ||
+            !argument.startsWith(QLatin1Char('-'))) {
+            drawings.append(argument);
+            continue;
+        }
+        if (argument == QLatin1StringView("--")) {
+            onlyDrawings = true;
+            continue;
+        }
+        const CommandSpec* named = FindCommand(argument);
+        if (!named && !KnownOptions().contains(argument))
+            return Failure(QLatin1StringView("unknown option ") + argument);
+        // Every option but the flags is followed by its value; an option in
+        // its place means the value was left out ("./--x" names such a file).
+        const bool isFlag =
+            named ? !named->TakesOut : argument == QLatin1StringView("--show-grid");
+        QString value;
+        if (!isFlag) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1StringView("--")))
+                return Failure(argument + QLatin1StringView(": missing value"));
+            value = arguments[++i];
+        }
+        auto invalid = [&](const char* expected) {
+            return Failure(argument + QLatin1StringView(": expected ") +
+                           QLatin1StringView(expected) + QLatin1StringView(", got \"") + value +
+                           QLatin1Char('"'));
+        };
+
+        if (named) {
+            if (command)
+                return Failure(QLatin1StringView("only one command may be given, not both ") +
+                               QLatin1StringView(command->Name) + QLatin1StringView(" and ") +
+                               argument);
+            command = named;
+            options.Command = named->Command;
+            if (named->TakesOut) {
+                if (value.isEmpty())
+                    return Failure(argument + QLatin1StringView(": missing output file"));
+                options.OutPath = value;
+            }
+            continue;
+        }
+        if (given.contains(argument))
+            return Failure(argument + QLatin1StringView(" given twice"));
+
+        if (argument == QLatin1StringView("--show-grid")) {
+            options.ShowGrid = true;
+        } else if (argument == QLatin1StringView("--styles")) {
+            options.StylePath = value;
+        } else if (argument == QLatin1StringView("--size")) {
+            const std::optional<QSize> size = ParseSize(value);
+            if (!size)
+                return invalid("WxH with W and H from 1 to 16384");
+            options.Size = *size;
+        } else if (argument == QLatin1StringView("--active-layer")) {
+            if (!(options.ActiveLayer = ParseInteger(value, Int32Min, Int32Max)))
+                return invalid("a whole number");
+        } else if (argument == QLatin1StringView("--view-mode")) {
+            if (!(options.ViewMode = ParseInteger(value, 0, 3)))
+                return invalid("a view mode from 0 to 3");
+        } else if (argument == QLatin1StringView("--grid-width")) {
+            if (!(options.GridWidth = ParseInteger(value, 0, MaxGridWidth)))
+                return invalid("a width in mm from 0 to 46340");
+        } else if (argument == QLatin1StringView("--offset")) {
+            if (!(options.Offset = ParseOffset(value)))
+                return invalid("DX,DY in pixels from -1000000000 to 1000000000");
+        } else if (argument == QLatin1StringView("--current-style")) {
+            if (!(options.CurrentStyle = ParseInteger(value, Int32Min, Int32Max)))
+                return invalid("a style id");
+        } else if (argument == QLatin1StringView("--sample-rotation")) {
+            if (!(options.SampleRotation = ParseInteger(value, 0, 23)))
+                return invalid("an orientation code from 0 to 23");
+        }
+        given.append(argument);
+    }
+
+    const CommandSpec& spec = command ? *command : EditorSpec;
+    for (const QString& option : given)
+        if (!spec.Options.contains(option))
+            return Failure(option + QLatin1StringView(command ? " does not apply to " : " needs ") +
+                           QLatin1StringView(command ? command->Name : "a command such as --render"));
+    if (drawings.size() < spec.MinDrawings)
+        return Failure(QLatin1StringView(spec.Name) + QLatin1StringView(": missing DRAWING"));
+    if (drawings.size() > spec.MaxDrawings)
+        return Failure(spec.MaxDrawings == 0
+                           ? QString(QLatin1StringView("unexpected argument \"") +
+                                     drawings.front() + QLatin1Char('"'))
+                           : QStringLiteral("only one DRAWING may be given"));
+    if (!drawings.isEmpty())
+        options.DrawingPath = drawings.front();
+    return {options, QString()};
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  plinthar [DRAWING]\n"
+        "      Open the editor, with DRAWING in its first window.\n"
+        "  plinthar --render OUT.png [--size WxH] [--styles STYLEFILE] [--active-layer N]\n"
+        "           [--view-mode N] [--show-grid] [--grid-width MM] [--offset DX,DY]\n"
+        "           [--current-style N] [--sample-rotation CODE] [DRAWING]\n"
+        "      Paint the drawing as a window of WxH pixels (default 1280x800) shows it\n"
+        "      and write the picture as a PNG. View mode 0 to 3, grid width 0 to 46340,\n"
+        "      orientation code 0 to 23.\n"
+        "  plinthar --count [--styles STYLEFILE] [--active-layer N] DRAWING\n"
+        "      Write the brick count report to standard output (UTF-8, CR LF).\n"
+        "  plinthar --save-as OUT DRAWING\n"
+        "      Read DRAWING and write it again to OUT.\n"
+        "  plinthar --save-styles OUT [--styles STYLEFILE]\n"
+        "      Write the style catalogue (built-in, or read from STYLEFILE) to OUT.\n"
+        "  plinthar --help | --version\n"
+        "Messages go to standard error. Exit status: 0 done, 1 a file could not be\n"
+        "read or written or no styles were loaded, 2 a usage error.\n");
+}
+
+QString VersionText() { return QStringLiteral("Plinthar, Version 1.0.0.4"); }

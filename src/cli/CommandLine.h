@@ -1,0 +1,42 @@
+#pragma once
+// The command line: which command to run with which options, parsed strictly
+// from the argument list, and the usage and version texts.
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+enum class CliCommand { Editor, Render, Count, SaveAs, SaveStyles, Help, Version };
+
+struct CommandLineOptions {
+    CliCommand Command = CliCommand::Editor;
+    QString OutPath; // the value of --render, --save-as or --save-styles
+    std::optional<QString> DrawingPath;
+    std::optional<QString> StylePath;
+    QSize Size{1280, 800};
+    // Settings left unset keep the values a new view gives them.
+    std::optional<std::int32_t> ActiveLayer;
+    std::optional<std::int32_t> ViewMode;
+    std::optional<std::int32_t> GridWidth;
+    std::optional<QPoint> Offset;
+    std::optional<std::int32_t> CurrentStyle;
+    std::optional<std::int32_t> SampleRotation;
+    bool ShowGrid = false;
+
+    // Everything but the editor runs without a window.
+    bool IsBatch() const { return Command != CliCommand::Editor; }
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLineOptions> Options;
+    QString Error; // set exactly when Options is not
+};
+
+// `arguments` leaves out the program name.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+QString UsageText();
+QString VersionText();

@@ -1,0 +1,286 @@
+// The plinthar binary run end to end in batch mode: outputs byte for byte, exit statuses and messages.
+
+#include "files/SaveFile.h"
+#include "model/BuiltInStyles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int Exit = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+class BatchRun : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Runs the binary as a script would on a machine without any display.
+    static Outcome Plinthar(const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
+        Outcome run;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "plinthar did not finish";
+            return run;
+        }
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << process.readAllStandardError().toStdString();
+        run.Exit = process.exitCode();
+        run.Out = process.readAllStandardOutput();
+        run.Err = process.readAllStandardError();
+        return run;
+    }
+};
+
+QByteArray LayerBlock(const char* name, int level, std::initializer_list<std::array<int, 4>> bricks)
+{
+    QByteArray bytes = QByteArray("LayerName\r\n") + name + "\r\nLevel\r\n" +
+                       QByteArray::number(level) + "\r\n";
+    for (const auto& [style, rotation, x, y] : bricks)
+        bytes += "Bricktype:\r\n" + QByteArray::number(style) + "\r\nRotation:\r\n" +
+                 QByteArray::number(rotation) + "\r\nXPosition:\r\n" + QByteArray::number(x) +
+                 "\r\nYPosition:\r\n" + QByteArray::number(y) + "\r\n";
+    return bytes;
+}
+
+// Styles 3, 5, 3, 7 on layer 0; style 4 twice and an unknown style on layer 1.
+QByteArray CountDrawing()
+{
+    return LayerBlock("Ground", 0, {{3, 3, 0, 0}, {5, 0, 100, 0}, {3, 3, 0, 100}, {7, 3, 50, 50}}) +
+           LayerBlock("Upper", 65, {{4, 3, 0, 0}, {999, 3, 10, 0}, {4, 3, 20, 0}});
+}
+
+const QByteArray CountReport = "Brick Count\r\n"
+                               "Active layer 1\r\n"
+                               "Layer 0\r\n"
+                               "Style 7 Floor Tile 316*316 Count 1 \r\n"
+                               "Style 5 Slip SL.1.4 Count 1 \r\n"
+                               "Style 3 Slip SL.1.2 Count 2 \r\n"
+                               "Layer 1\r\n"
+                               "Style 999 Count 1 \r\n"
+                               "Style 4 Slip SL.1.3 Count 2 \r\n"
+                               "\r\n"
+                               "Count totals\r\n"
+                               "Style 999 Count 1 \r\n"
+                               "Style 4 Slip SL.1.3 Count 2 \r\n"
+                               "Style 7 Floor Tile 316*316 Count 1 \r\n"
+                               "Style 5 Slip SL.1.4 Count 1 \r\n"
+                               "Style 3 Slip SL.1.2 Count 2 \r\n";
+
+TEST_F(BatchRun, VersionAndHelp)
+{
+    const Outcome version = Plinthar({"--version"});
+    EXPECT_EQ(version.Exit, 0);
+    EXPECT_EQ(version.Out, "Plinthar, Version 1.0.0.4\n");
+    const Outcome help = Plinthar({"--help"});
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_TRUE(help.Out.startsWith("Usage:"));
+    EXPECT_TRUE(help.Out.contains("--render OUT.png"));
+}
+
+TEST_F(BatchRun, CountWritesExactlyTheReport)
+{
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    const Outcome run = Plinthar({"--count", "--active-layer", "1", drawing});
+    EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, CountReport);
+}
+
+TEST_F(BatchRun, CountWritesNamesAsUtf8)
+{
+    // The style file is Latin-1: byte E9 is e acute, which standard output carries as C3 A9.
+    const QString styles = WriteFile("latin1.sty", "StyleName:\r\nBrique \xe9maill\xe9\r\n"
+                                                   "Height\r\n65\r\nWidth\r\n100\r\n"
+                                                   "Length\r\n215\r\nID\r\n3\r\n");
+    const QString drawing = WriteFile("one.drw", LayerBlock("Layer 0", 0, {{3, 3, 0, 0}}));
+    const Outcome run = Plinthar({"--count", "--styles", styles, drawing});
+    EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, "Brick Count\r\nActive layer 0\r\nLayer 0\r\n"
+                       "Style 3 Brique \xc3\xa9maill\xc3\xa9 Count 1 \r\n"
+                       "\r\nCount totals\r\n"
+                       "Style 3 Brique \xc3\xa9maill\xc3\xa9 Count 1 \r\n");
+    EXPECT_TRUE(run.Err.contains("1  brick styles loaded.")) << run.Err.toStdString();
+}
+
+TEST_F(BatchRun, SavedBuiltInStylesCountAsTheBuiltInOnes)
+{
+    const QString styles = Path("built-in.sty");
+    const Outcome save = Plinthar({"--save-styles", styles});
+    ASSERT_EQ(save.Exit, 0) << save.Err.toStdString();
+    EXPECT_TRUE(save.Out.isEmpty());
+    // The file is what the writer makes of the built-in catalogue.
+    const QString expected = Path("expected.sty");
+    ASSERT_EQ(SaveStyleFile(expected, BuiltInStyles()), SaveResult::Saved);
+    EXPECT_EQ(ReadFile(styles), ReadFile(expected));
+
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    const Outcome count = Plinthar({"--count", "--styles", styles, "--active-layer", "1", drawing});
+    EXPECT_EQ(count.Exit, 0) << count.Err.toStdString();
+    EXPECT_EQ(count.Out, CountReport);
+    EXPECT_TRUE(count.Err.contains("51  brick styles loaded.")) << count.Err.toStdString();
+
+    // Saving a loaded catalogue again gives the same bytes.
+    const Outcome again = Plinthar({"--save-styles", Path("again.sty"), "--styles", styles});
+    EXPECT_EQ(again.Exit, 0) << again.Err.toStdString();
+    EXPECT_EQ(ReadFile(Path("again.sty")), ReadFile(styles));
+}
+
+TEST_F(BatchRun, CountWithEmptyCatalogueFails)
+{
+    const QString styles = WriteFile("empty.sty", QByteArray());
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    const Outcome run = Plinthar({"--count", "--styles", styles, drawing});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_TRUE(run.Err.contains("There are no brick styles loaded")) << run.Err.toStdString();
+
+    // Without bricks no style line is due, so the report is still written.
+    const QString bare = WriteFile("bare.drw", LayerBlock("Layer 0", 0, {}));
+    const Outcome empty = Plinthar({"--count", "--styles", styles, bare});
+    EXPECT_EQ(empty.Exit, 0) << empty.Err.toStdString();
+    EXPECT_EQ(empty.Out, "Brick Count\r\nActive layer 0\r\n\r\nCount totals\r\n");
+}
+
+TEST_F(BatchRun, SaveAsRoundTripsAWrittenDrawing)
+{
+    Layer layers;
+    layers.ResetToLayer0().Bricks = {{.X = -40, .Y = 7, .StyleId = 12, .Rotation = 17},
+                                     {.X = 300, .Y = -2, .StyleId = 0, .Rotation = 3}};
+    DrawingLayer upper(QStringLiteral("Second course \xe9"), 65);
+    upper.Bricks = {{.X = 1, .Y = 2, .StyleId = 50, .Rotation = 23}};
+    layers.InsertLayer(1, upper);
+    const QString original = Path("original.drw");
+    ASSERT_EQ(SaveDrawingFile(original, layers), SaveResult::Saved);
+
+    const QString copy = Path("copy.drw");
+    const Outcome run = Plinthar({"--save-as", copy, original});
+    EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.isEmpty());
+    EXPECT_EQ(ReadFile(copy), ReadFile(original));
+    EXPECT_FALSE(ReadFile(copy).isEmpty());
+}
+
+TEST_F(BatchRun, RenderPaintsTheBrickFacesOnBlack)
+{
+    // Style 9 (100 wide, 440 long, 215 high), code 3, at the layer origin.
+    const QString drawing = WriteFile("one.drw", LayerBlock("Layer 0", 0, {{9, 3, 0, 0}}));
+    struct Case {
+        QStringList Options;
+        QSize Size;
+        QPoint Shift; // where the display offset moves the brick
+    };
+    const Case cases[] = {
+        {{}, QSize(1280, 800), QPoint(0, 0)},
+        {{"--size", "900x500", "--offset", "100,50"}, QSize(900, 500), QPoint(100, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Options.join(' ').toStdString());
+        const QString png = Path("out.png");
+        QFile::remove(png);
+        QStringList arguments{"--render", png};
+        arguments += c.Options;
+        arguments += drawing;
+        const Outcome run = Plinthar(arguments);
+        ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+        const QImage image(png, "PNG");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), c.Size);
+        auto at = [&](int x, int y) { return image.pixel(QPoint(x, y) + c.Shift) | 0xFF000000u; };
+        EXPECT_EQ(at(560, 335), 0xFFA2920Du); // +Y side
+        EXPECT_EQ(at(610, 265), 0xFFE3F43Bu); // top
+        EXPECT_EQ(at(620, 300), 0xFFE3F49Fu); // +X side
+        EXPECT_EQ(image.pixel(c.Size.width() - 80, 100), 0xFF000000u);
+        EXPECT_EQ(image.pixel(100, c.Size.height() - 20), 0xFF000000u);
+    }
+}
+
+TEST_F(BatchRun, UnreadableOrUnwritableFilesFail)
+{
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    const QString missing = Path("no such.drw");
+    const QString noDir = Path("no-dir/out");
+    struct Case {
+        QStringList Arguments;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {{"--count", missing}, "File Open:\nError: failed to open the file"},
+        {{"--count", Dir.path()}, "File Open:\nError: failed to open the file"},
+        {{"--count", "--styles", missing, drawing}, "File Open:\nError: failed to open the file"},
+        {{"--save-as", Path("copy.drw"), missing}, "File Open:\nError: failed to open the file"},
+        {{"--render", Path("out.png"), missing}, "File Open:\nError: failed to open the file"},
+        {{"--save-styles", Path("s.sty"), "--styles", missing},
+         "File Open:\nError: failed to open the file"},
+        {{"--save-as", noDir, drawing}, "File Save As:\nError: failed to create/open file"},
+        {{"--save-styles", noDir}, "File Save As:\nError: failed to create/open file"},
+        {{"--render", noDir, drawing}, "File Save As:\nError: failed to create/open file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const Outcome run = Plinthar(c.Arguments);
+        EXPECT_EQ(run.Exit, 1);
+        EXPECT_TRUE(run.Out.isEmpty());
+        EXPECT_TRUE(run.Err.contains(c.Message)) << run.Err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Path("copy.drw")));
+    EXPECT_FALSE(QFile::exists(Path("out.png")));
+}
+
+TEST_F(BatchRun, UsageErrorsExitWithTwoAndTheUsage)
+{
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    const QString png = Path("out.png");
+    const QStringList cases[] = {
+        {"--render", png, "--size", "0x0", drawing},
+        {"--render", png, "--grid-width", "-5", drawing},
+        {"--render", png, "--view-mode", "9", drawing},
+        {"--count", "--active-layer", "abc", drawing},
+        {"--count", "--active-layer"},
+        {"--frobnicate"},
+        {"--count", drawing, drawing},
+        {"--render"},
+        {"--save-as"},
+        {"--count"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome run = Plinthar(arguments);
+        EXPECT_EQ(run.Exit, 2);
+        EXPECT_TRUE(run.Out.isEmpty());
+        EXPECT_TRUE(run.Err.startsWith("plinthar: ")) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains("Usage:")) << run.Err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+} // namespace
