@@ -1,5 +1,6 @@
 // Plinthar: with batch options it works without a window; otherwise it is the editor.
 
+#include "app/CPlintharApp.h"
 #include "cli/BatchCommands.h"
 #include "cli/CommandLine.h"
 #include "platform/StreamPrompts.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMainWindow>
 
 #include <memory>
 
@@ -38,9 +38,8 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Plinthar"));
-    window.resize(1280, 800);
-    window.show();
+    CPlintharApp plinthar;
+    if (!plinthar.InitInstance(options.DrawingPath))
+        return 1;
     return app.exec();
 }

@@ -1,0 +1,295 @@
+// The main window: drawing windows, menus, routing, exit confirmation and the
+// frame's own commands.
+
+#include "app/CMainFrame.h"
+#include "app/ApplicationLook.h"
+#include "app/AppSettings.h"
+#include "app/CChildFrame.h"
+#include "app/CPlintharView.h"
+#include "app/CommandTable.h"
+#include "app/CustomizeDialog.h"
+#include "app/FrameMenus.h"
+#include "app/FrameStatusBar.h"
+#include "app/WindowManagerDialog.h"
+#include "model/SharedSettings.h"
+#include "platform/FileChooser.h"
+#include "platform/Prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QTabBar>
+#include <QToolBar>
+
+CMainFrame::CMainFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
+                       CommandTarget* application, QWidget* parent)
+    : QMainWindow(parent), Shared(settings), UserPrompts(prompts), Chooser(chooser),
+      Application(application), Look(ReadApplicationLook())
+{
+    setWindowTitle(QStringLiteral("Plinthar"));
+    setObjectName(QStringLiteral("MainFrame"));
+    SetLook(Look);
+
+    Mdi = new QMdiArea(this);
+    Mdi->setViewMode(QMdiArea::TabbedView);
+    Mdi->setTabsClosable(true);
+    Mdi->setTabsMovable(true);
+    Mdi->setDocumentMode(true);
+    setCentralWidget(Mdi);
+    connect(Mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUi(); });
+
+    MenuSet = new FrameMenus({[this](CommandId id) { RouteCommand(id); },
+                              [this](QMenu* menu) { FillToolbarList(menu); },
+                              [this] { UpdateCommandUi(); }},
+                             this);
+    menuBar()->setNativeMenuBar(false);
+    BuildToolbar();
+    StatusPanes = new FrameStatusBar(this);
+    setStatusBar(StatusPanes);
+    setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
+    BuildAccelerators();
+    BuildTabListButton();
+
+    Recent.Load();
+    resize(1280, 800);
+    UpdateCommandUi();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The drawing windows go first, while the frame their signals reach still exists.
+    disconnect(Mdi, nullptr, this, nullptr);
+    delete Mdi;
+    Mdi = nullptr;
+}
+
+QString CMainFrame::ExitQuestion()
+{
+    return QStringLiteral("Plinthar does not do a save when you exit the program\n"
+                          "If you need to save your drawing before exitting click Cancel.\n\n"
+                          "To close the Plinthar program click OK");
+}
+
+CChildFrame* CMainFrame::NewDrawingWindow()
+{
+    auto* child = new CChildFrame(Shared, UserPrompts, Chooser,
+                                  QStringLiteral("Plinthar%1").arg(NextDocumentNumber++));
+    Mdi->addSubWindow(child);
+    connect(child->View(), &CPlintharView::FileUsed, this, [this](const QString& path) {
+        Recent.Add(path);
+        Recent.Save();
+    });
+    child->show();
+    Mdi->setActiveSubWindow(child);
+    TidyTabs();
+    UpdateCommandUi();
+    return child;
+}
+
+void CMainFrame::TidyTabs()
+{
+    // Tabs carry no icons and keep to their text, leaving the right end of the
+    // row to the tab-list button.
+    if (auto* tabs = Mdi->findChild<QTabBar*>()) {
+        tabs->setExpanding(false);
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabIcon(i, QIcon());
+    }
+    PlaceTabListButton();
+}
+
+CChildFrame* CMainFrame::OpenDrawing(const QString& path)
+{
+    CChildFrame* child = NewDrawingWindow();
+    if (child->View()->OpenPath(path))
+        Recent.Add(path);
+    else
+        Recent.Remove(path);
+    Recent.Save();
+    UpdateCommandUi();
+    return child;
+}
+
+CChildFrame* CMainFrame::ActiveChild() const
+{
+    // The current window stays current while a dialog or menu has the focus.
+    return qobject_cast<CChildFrame*>(Mdi->currentSubWindow());
+}
+
+CPlintharView* CMainFrame::ActiveView() const
+{
+    CChildFrame* child = ActiveChild();
+    return child ? child->View() : nullptr;
+}
+
+QList<CChildFrame*> CMainFrame::Children() const
+{
+    QList<CChildFrame*> children;
+    for (QMdiSubWindow* window : Mdi->subWindowList())
+        if (auto* child = qobject_cast<CChildFrame*>(window))
+            children.append(child);
+    return children;
+}
+
+CommandTarget* CMainFrame::TargetFor(CommandId id) const
+{
+    if (CPlintharView* view = ActiveView(); view && view->HandlesCommand(id))
+        return view;
+    if (HandlesCommand(id))
+        return const_cast<CMainFrame*>(this);
+    if (Application && Application->HandlesCommand(id))
+        return Application;
+    return nullptr;
+}
+
+void CMainFrame::RouteCommand(CommandId id)
+{
+    if (CommandTarget* target = TargetFor(id))
+        target->RunCommand(id);
+    UpdateCommandUi();
+}
+
+void CMainFrame::PostCommand(CommandId id)
+{
+    QMetaObject::invokeMethod(this, [this, id] { RouteCommand(id); }, Qt::QueuedConnection);
+}
+
+bool CMainFrame::IsCommandEnabled(CommandId id) const { return TargetFor(id) != nullptr; }
+
+void CMainFrame::UpdateCommandUi()
+{
+    ShowMenu(ActiveChild() ? MenuId::Drawing : MenuId::NoDrawing);
+    const QStringList& recent = Recent.Paths();
+    for (const FrameMenus::Entry& entry : MenuSet->Entries()) {
+        const int recentIndex = static_cast<int>(entry.Id) - static_cast<int>(CommandId::RecentFile1);
+        if (recentIndex >= 0 && recentIndex < RecentFileList::MaxEntries) {
+            // An empty list shows the one disabled "Recent File" entry.
+            entry.Action->setVisible(recentIndex < recent.size() || (recent.isEmpty() && recentIndex == 0));
+            entry.Action->setText(recent.isEmpty() ? QStringLiteral("Recent File") : Recent.MenuText(recentIndex));
+        }
+        CommandTarget* target = TargetFor(entry.Id);
+        entry.Action->setEnabled(target != nullptr);
+        if (entry.Action->isCheckable()) {
+            bool checked = target && target->IsCommandChecked(entry.Id);
+            if (entry.Id == CommandId::SnapToGrid)
+                checked = Shared.SnapToGrid;
+            else if (entry.Id == CommandId::ShowGrid)
+                checked = Shared.ShowGrid;
+            entry.Action->setChecked(checked);
+        }
+    }
+    for (QAction* button : Toolbar->actions()) {
+        const QVariant command = button->property("buttonCommand");
+        if (command.isValid())
+            button->setEnabled(IsCommandEnabled(static_cast<CommandId>(command.toInt())));
+    }
+}
+
+void CMainFrame::ShowMenu(MenuId menu)
+{
+    if (MenuShown && menu == ShownMenu)
+        return;
+    MenuShown = true;
+    ShownMenu = menu;
+    menuBar()->clear();
+    for (QMenu* popup : MenuSet->Popups(menu))
+        menuBar()->addMenu(popup);
+}
+
+bool CMainFrame::HandlesCommand(CommandId id) const
+{
+    switch (id) {
+    case CommandId::FileOpen:
+    case CommandId::AppExit:
+    case CommandId::StatusBar:
+    case CommandId::WindowManager:
+    case CommandId::Customize:
+        return true;
+    case CommandId::NewWindow:
+        return ActiveChild() != nullptr;
+    case CommandId::RecentFile1:
+    case CommandId::RecentFile2:
+    case CommandId::RecentFile3:
+    case CommandId::RecentFile4:
+        return static_cast<int>(id) - static_cast<int>(CommandId::RecentFile1) < Recent.Paths().size();
+    default:
+        return IsApplicationLook(id);
+    }
+}
+
+void CMainFrame::RunCommand(CommandId id)
+{
+    switch (id) {
+    case CommandId::FileOpen: OpenWithChooser(); break;
+    case CommandId::AppExit: close(); break;
+    case CommandId::StatusBar: StatusPanes->setVisible(StatusPanes->isHidden()); break;
+    case CommandId::NewWindow: NewDrawingWindow(); break;
+    case CommandId::WindowManager: {
+        WindowManagerDialog dialog(*Mdi, this);
+        dialog.exec();
+        break;
+    }
+    case CommandId::Customize: {
+        CustomizeDialog dialog(*Toolbar, this);
+        dialog.exec();
+        break;
+    }
+    case CommandId::RecentFile1:
+    case CommandId::RecentFile2:
+    case CommandId::RecentFile3:
+    case CommandId::RecentFile4:
+        OpenRecent(static_cast<int>(id) - static_cast<int>(CommandId::RecentFile1));
+        break;
+    default:
+        if (IsApplicationLook(id))
+            SetLook(id);
+        break;
+    }
+}
+
+bool CMainFrame::IsCommandChecked(CommandId id) const
+{
+    if (id == CommandId::StatusBar)
+        return !StatusPanes->isHidden();
+    return IsApplicationLook(id) && id == Look;
+}
+
+void CMainFrame::SetLook(CommandId look)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Look = look;
+    ApplyApplicationLook(look);
+    update();
+    WriteApplicationLook(look);
+    QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::OpenWithChooser()
+{
+    const QString path = Chooser.Choose(FileChooserMode::Open, QString());
+    if (!path.isEmpty())
+        OpenDrawing(path);
+}
+
+void CMainFrame::OpenRecent(int index)
+{
+    if (index >= 0 && index < Recent.Paths().size())
+        OpenDrawing(Recent.Paths()[index]);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (UserPrompts.Show(ExitQuestion(), PromptButtons::OkCancel, PromptIcon::None) != PromptAnswer::Ok) {
+        event->ignore();
+        return;
+    }
+    SaveWorkspace();
+    Recent.Save();
+    // Documents are never marked modified: the windows close without a question.
+    Mdi->closeAllSubWindows();
+    event->accept();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The main window: drawing windows as tabs in an MDI area, the menu bar
+// (menu 128 or 130), the toolbar, the status bar, the accelerators, and the
+// routing of every command to the active view, then the frame, then the application.
+
+#include "app/CommandTarget.h"
+#include "app/MenuLayout.h"
+#include "app/RecentFileList.h"
+
+#include <QMainWindow>
+#include <vector>
+
+class CChildFrame;
+class CPlintharView;
+class FrameMenus;
+class FrameStatusBar;
+class FileChooser;
+class Prompts;
+class QMdiArea;
+class QToolBar;
+struct SharedSettings;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    // `application` is the last target of the routing; it may be null.
+    CMainFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
+               CommandTarget* application, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    static QString ExitQuestion();
+
+    // A new drawing window with an empty drawing, titled "Plinthar<n>".
+    CChildFrame* NewDrawingWindow();
+    // A new window whose view reads `path`; the file joins the recent list when read.
+    CChildFrame* OpenDrawing(const QString& path);
+
+    CChildFrame* ActiveChild() const;
+    CPlintharView* ActiveView() const;
+    QList<CChildFrame*> Children() const;
+    QMdiArea* Area() const { return Mdi; }
+    QToolBar* MainToolbar() const { return Toolbar; }
+    FrameStatusBar* Status() const { return StatusPanes; }
+    FrameMenus& Menus() const { return *MenuSet; }
+    MenuId CurrentMenu() const { return ShownMenu; }
+    RecentFileList& RecentFiles() { return Recent; }
+    CommandId ApplicationLook() const { return Look; }
+
+    // Runs `id` at the first target that handles it; does nothing when none does.
+    void RouteCommand(CommandId id);
+    // Queues `id` to be routed after the current handler returns.
+    void PostCommand(CommandId id);
+    bool IsCommandEnabled(CommandId id) const;
+    // Brings the menu bar, entries and toolbar buttons up to date.
+    void UpdateCommandUi();
+
+    void RestoreWorkspace();
+    void SaveWorkspace() const;
+
+    bool HandlesCommand(CommandId id) const override;
+    void RunCommand(CommandId id) override;
+    bool IsCommandChecked(CommandId id) const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The accelerator table: its keys become commands before any widget of
+    // this window sees them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private:
+    CommandTarget* TargetFor(CommandId id) const;
+    void BuildToolbar();
+    void BuildAccelerators();
+    void BuildTabListButton();
+    void TidyTabs();
+    void PlaceTabListButton();
+    void FillToolbarList(QMenu* menu);
+    void ShowMenu(MenuId menu);
+    void SetLook(CommandId look);
+    void OpenWithChooser();
+    void OpenRecent(int index);
+
+    SharedSettings& Shared;
+    Prompts& UserPrompts;
+    FileChooser& Chooser;
+    CommandTarget* Application;
+    QMdiArea* Mdi;
+    QToolBar* Toolbar = nullptr;
+    FrameStatusBar* StatusPanes;
+    FrameMenus* MenuSet;
+    MenuId ShownMenu = MenuId::NoDrawing;
+    bool MenuShown = false;
+    RecentFileList Recent;
+    CommandId Look;
+    int NextDocumentNumber = 1;
+};

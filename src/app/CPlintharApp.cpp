@@ -1,0 +1,72 @@
+// Start-up of the editor and the application's own commands.
+
+#include "app/CPlintharApp.h"
+#include "app/CAboutDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/DialogFileChooser.h"
+#include "app/MessageBoxPrompts.h"
+
+#include <QApplication>
+#include <QIcon>
+
+// Resources live in a static library: they must be registered by hand.
+static void InitResources() { Q_INIT_RESOURCE(plinthar); }
+
+CPlintharApp::CPlintharApp(Prompts* prompts, FileChooser* chooser)
+{
+    InitResources();
+    if (!prompts) {
+        OwnPrompts = std::make_unique<MessageBoxPrompts>();
+        prompts = OwnPrompts.get();
+    }
+    if (!chooser) {
+        OwnChooser = std::make_unique<DialogFileChooser>();
+        chooser = OwnChooser.get();
+    }
+    UserPrompts = prompts;
+    Chooser = chooser;
+    QApplication::setApplicationName(QStringLiteral("Plinthar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plinthar.png")));
+}
+
+CPlintharApp::~CPlintharApp()
+{
+    // The drawing windows refer to the settings and prompts held here.
+    Frame.reset();
+}
+
+bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show)
+{
+    Frame = std::make_unique<CMainFrame>(Shared, *UserPrompts, *Chooser, this);
+    if (auto* boxes = dynamic_cast<MessageBoxPrompts*>(UserPrompts))
+        boxes->SetParent(Frame.get());
+    if (auto* dialogs = dynamic_cast<DialogFileChooser*>(Chooser))
+        dialogs->SetParent(Frame.get());
+    Frame->RestoreWorkspace();
+    if (show)
+        Frame->show();
+    if (drawing)
+        Frame->OpenDrawing(*drawing);
+    else
+        Frame->NewDrawingWindow();
+    return true;
+}
+
+bool CPlintharApp::HandlesCommand(CommandId id) const
+{
+    return id == CommandId::FileNew || id == CommandId::AppAbout;
+}
+
+void CPlintharApp::RunCommand(CommandId id)
+{
+    if (!Frame)
+        return;
+    if (id == CommandId::FileNew) {
+        Frame->NewDrawingWindow();
+    } else if (id == CommandId::AppAbout) {
+        CAboutDlg box(Frame.get());
+        emit AboutBoxShown(&box);
+        box.exec();
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The application object: owns the program-wide settings, the message boxes
+// and the file chooser, creates the main frame with its first drawing window,
+// and handles the application's commands (New, About).
+
+#include "app/CommandTarget.h"
+#include "model/SharedSettings.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class CMainFrame;
+class FileChooser;
+class Prompts;
+
+class CPlintharApp : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    // Null `prompts` or `chooser` give the widget ones (message boxes, file dialogs).
+    explicit CPlintharApp(Prompts* prompts = nullptr, FileChooser* chooser = nullptr);
+    ~CPlintharApp() override;
+
+    // Start-up: the main frame with its saved layout, then one drawing window,
+    // empty or reading `drawing`; shows the frame when `show` is set.
+    bool InitInstance(const std::optional<QString>& drawing, bool show = true);
+
+    CMainFrame* MainFrame() const { return Frame.get(); }
+    SharedSettings& Settings() { return Shared; }
+
+    bool HandlesCommand(CommandId id) const override;
+    void RunCommand(CommandId id) override;
+
+signals:
+    // The About box is about to run modally; tests close it from here.
+    void AboutBoxShown(QWidget* box);
+
+private:
+    SharedSettings Shared;
+    std::unique_ptr<Prompts> OwnPrompts;
+    std::unique_ptr<FileChooser> OwnChooser;
+    Prompts* UserPrompts;
+    FileChooser* Chooser;
+    std::unique_ptr<CMainFrame> Frame;
+};

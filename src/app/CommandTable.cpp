@@ -1,0 +1,126 @@
+// The command table and the accelerator table of the main window.
+
+#include "app/CommandTable.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using C = CommandId;
+
+const std::vector<CommandInfo>& Table()
+{
+    static const std::vector<CommandInfo> table = {
+        {C::FileNew, "&New\tCtrl+N", "Create a new document\nNew", true},
+        {C::FileOpen, "&Open...\tCtrl+O", "Open an existing document\nOpen", true},
+        {C::FileClose, "&Close", "Close the active document\nClose", true},
+        {C::FileSave, "&Save\tCtrl+S", "Save the active document\nSave", true},
+        {C::FileSaveAs, "Save &As...", "Save the active document with a new name\nSave As", true},
+        {C::QuickPrint, "Quick Print", "", true},
+        {C::PrintCustom, "Print (Custom)", "", false},
+        {C::PrintPreview, "Print Pre&view", "Display full pages\nPrint Preview", false},
+        {C::PrintSetup, "P&rint Setup...", "Change the printer and printing options\nPrint Setup", false},
+        {C::RecentFile1, "Recent File", "Open this document", true},
+        {C::RecentFile2, "Recent File", "Open this document", true},
+        {C::RecentFile3, "Recent File", "Open this document", true},
+        {C::RecentFile4, "Recent File", "Open this document", true},
+        {C::AppExit, "E&xit", "Quit the application; prompts to save documents\nExit", true},
+        {C::EditUndo, "&Undo\tCtrl+Z", "Undo the last action\nUndo", true},
+        {C::EditCut, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut", true},
+        {C::EditCopy, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy", false},
+        {C::EditPaste, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste", true},
+        {C::ToolbarsAndDocking, "<placeholder>", "", true},
+        {C::StatusBar, "&Status Bar", "Show or hide the status bar\nToggle Status Bar", true},
+        {C::LookWindows2000, "Windows &2000", "", false},
+        {C::LookOfficeXP, "Office &XP", "", false},
+        {C::LookWindowsXP, "&Windows XP", "", false},
+        {C::LookOffice2003, "Office 200&3", "", true},
+        {C::LookVS2005, "Visual Studio.NET 200&5", "", true},
+        {C::LookOffice2007Blue, "&Blue Style", "", true},
+        {C::LookOffice2007Black, "B&lack Style", "", true},
+        {C::LookOffice2007Silver, "&Silver Style", "", true},
+        {C::LookOffice2007Aqua, "&Aqua Style", "", true},
+        {C::ActiveLayerOnly, "Active Layer Only", "", true},
+        {C::AllLayers, "All Layers", "", true},
+        {C::ActiveLayerPlusOne, "Active Layer +1 Lower layer ", "", true},
+        {C::ActiveLayerPlusTwo, "Active Layer +2 Lower layer ", "", true},
+        {C::NewWindow, "&New Window", "Open another window for the active document\nNew Window", false},
+        // The window manager entry always stands at the end of the Window menu.
+        {C::WindowManager, "&Windows...", "", true},
+        {C::ChooseLayer, "&Choose Layer", "Choose a layer and make it active.", true},
+        {C::CountBricks, "Count &Bricks", "", true},
+        {C::StyleOpen, "&Open", "Load brick styles from a file.", true},
+        {C::StyleSave, "&Save", "Save the current brick styles to a file.", true},
+        {C::StyleSaveAs, "Save &As", "Save the current brick styles to a new file", true},
+        {C::SelectStyle, "S&elect Style", "", true},
+        {C::SyncStyle, "Sync style to selected brick", "", false},
+        {C::SnapToGrid, "S&nap to Grid", "Use snap to grid when placing bricks on a layer", true},
+        {C::ShowGrid, "Show &Grid", "Displays the brick placement grid on the layer.", true},
+        {C::SetGridSize, "Set Grid &Size", "Set the space between grid lines", true},
+        {C::SetMortarWidth, "Set Mortar &Width", "Set the width (thickness) of the mortar", true},
+        {C::ManageLayers, "Manage &Layers", "Add or Remove layers", true},
+        {C::AppAbout, "&About Plinthar...",
+         "Display program information, version number and copyright\nAbout", true},
+        {C::ShortcutKeys, "Shortcut Keys", "", true},
+        {C::FilePrint, "", "Print the active document\nPrint", true},
+        {C::FilePrintDirect, "", "Print the active document using current options\nQuick Print", false},
+        {C::Customize, "Customize...", "", false},
+        {C::NextPane, "", "", false},
+        {C::PrevPane, "", "", false},
+        {C::RedrawView, "", "Redraw the view", false},
+        {C::PaintNowCommand, "", "Set the grid width", false},
+    };
+    return table;
+}
+
+const std::vector<Accelerator>& AcceleratorList()
+{
+    static const std::vector<Accelerator> list = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, C::EditCopy},
+        {{QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, C::EditCut},
+        {{QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, C::EditPaste},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, C::EditUndo},
+        {{QKeySequence(Qt::CTRL | Qt::Key_N)}, C::FileNew},
+        {{QKeySequence(Qt::CTRL | Qt::Key_O)}, C::FileOpen},
+        {{QKeySequence(Qt::CTRL | Qt::Key_P)}, C::FilePrint},
+        {{QKeySequence(Qt::CTRL | Qt::Key_S)}, C::FileSave},
+        {{QKeySequence(Qt::Key_F6)}, C::NextPane},
+        {{QKeySequence(Qt::SHIFT | Qt::Key_F6)}, C::PrevPane},
+    };
+    return list;
+}
+
+} // namespace
+
+std::span<const CommandInfo> CommandTable::Commands() { return Table(); }
+
+std::span<const Accelerator> CommandTable::Accelerators() { return AcceleratorList(); }
+
+const CommandInfo* CommandTable::Find(CommandId id)
+{
+    const auto& table = Table();
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [id](const CommandInfo& info) { return info.Id == id; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+QString CommandTable::StatusTip(CommandId id)
+{
+    const CommandInfo* info = Find(id);
+    return info ? info->Prompt.section(QLatin1Char('\n'), 0, 0) : QString();
+}
+
+QString CommandTable::ToolTip(CommandId id)
+{
+    const CommandInfo* info = Find(id);
+    if (!info || !info->Prompt.contains(QLatin1Char('\n')))
+        return QString();
+    return info->Prompt.section(QLatin1Char('\n'), 1);
+}
+
+QString CommandTable::TextWithoutShortcut(CommandId id)
+{
+    const CommandInfo* info = Find(id);
+    return info ? info->MenuText.section(QLatin1Char('\t'), 0, 0) : QString();
+}

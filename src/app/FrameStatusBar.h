@@ -1,0 +1,27 @@
+#pragma once
+// The main window's status bar: the message pane with its idle text "Ready",
+// then the CAP, NUM and SCRL indicators.
+
+#include <QStatusBar>
+
+class QLabel;
+
+class FrameStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit FrameStatusBar(QWidget* parent = nullptr);
+
+    static QString IdleText() { return QStringLiteral("Ready"); }
+
+    QLabel* Indicator(int index) const; // 0 CAP, 1 NUM, 2 SCRL
+    // Lit indicators show dark text, unlit ones grey.
+    void SetLockState(int index, bool on);
+    bool LockState(int index) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* Indicators[3];
+    bool Locks[3] = {false, false, false};
+};

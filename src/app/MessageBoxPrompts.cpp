@@ -1,0 +1,49 @@
+// Message boxes through QMessageBox, captioned with the application title.
+
+#include "app/MessageBoxPrompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon BoxIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Warning: return QMessageBox::Warning;
+    case PromptIcon::Error: return QMessageBox::Critical;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon icon)
+{
+    QWidget* parent = Parent ? Parent : QApplication::activeWindow();
+    QMessageBox box(BoxIcon(icon), QStringLiteral("Plinthar"), text, BoxButtons(buttons), parent);
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return PromptAnswer::Cancel;
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Ok: return PromptAnswer::Ok;
+    default:
+        // Escape or the close box answers the box's "no" button.
+        if (buttons == PromptButtons::YesNo)
+            return PromptAnswer::No;
+        return buttons == PromptButtons::OkCancel ? PromptAnswer::Cancel : PromptAnswer::Ok;
+    }
+}

@@ -1,0 +1,241 @@
+// The main frame driven as a user would: routing, accelerators, exit
+// confirmation, application look, recent files and new windows.
+
+#include "ShellFixture.h"
+#include "app/ApplicationLook.h"
+#include "app/CommandTable.h"
+#include "app/FrameMenus.h"
+#include "model/SharedSettings.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTemporaryDir>
+
+namespace {
+
+// Records the key presses that reach a widget, leaving out the presses of
+// the modifier keys themselves.
+class KeySpy : public QObject {
+public:
+    QList<QKeyCombination> Seen;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key();
+        if (code != Qt::Key_Shift && code != Qt::Key_Control && code != Qt::Key_Alt && code != Qt::Key_Meta)
+            Seen.append(key->keyCombination());
+        return false;
+    }
+};
+
+DrawingLayer& Layer0(CPlintharView& view) { return *view.State().Layers.Slot(0); }
+
+QAction* LookEntry(CMainFrame& frame, CommandId id)
+{
+    for (const FrameMenus::Entry& entry : frame.Menus().Entries())
+        if (entry.Id == id)
+            return entry.Action;
+    return nullptr;
+}
+
+} // namespace
+
+using MainFrameTest = ShellTest;
+
+TEST_F(MainFrameTest, StartsWithOneEmptyDrawingWindowTitledPlinthar1)
+{
+    CMainFrame& frame = Start();
+    ASSERT_EQ(frame.Children().size(), 1);
+    EXPECT_EQ(frame.Children()[0]->windowTitle(), "Plinthar1");
+    EXPECT_EQ(frame.ActiveView()->State().Layers.LayerCount(), 1);
+    EXPECT_EQ(frame.windowTitle(), "Plinthar");
+}
+
+TEST_F(MainFrameTest, CommandsGoToTheActiveViewFirst)
+{
+    CMainFrame& frame = Start();
+    CPlintharView& view = *frame.ActiveView();
+    Layer0(view).Bricks = {PlacedBrick{.X = 1}, PlacedBrick{.X = 2}};
+    frame.RouteCommand(CommandId::EditCut);
+    ASSERT_EQ(Layer0(view).Bricks.size(), 1u);
+    EXPECT_EQ(Layer0(view).Bricks[0].X, 1);
+
+    // Open: the view's own while a drawing window is active (it asks for a file),
+    // not the frame's (which would make a second window).
+    frame.RouteCommand(CommandId::FileOpen);
+    ASSERT_EQ(Files.Calls.size(), 1);
+    EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Open);
+    EXPECT_EQ(frame.Children().size(), 1);
+
+    // A posted command runs only once the current handler has returned.
+    const bool grid = App->Settings().ShowGrid;
+    frame.PostCommand(CommandId::ShowGrid);
+    EXPECT_EQ(App->Settings().ShowGrid, grid);
+    QCoreApplication::processEvents();
+    EXPECT_NE(App->Settings().ShowGrid, grid);
+}
+
+TEST_F(MainFrameTest, FrameOpenWithNoDrawingWindowReadsIntoANewWindow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wall.txt");
+    CMainFrame& frame = Start();
+    frame.Area()->closeAllSubWindows();
+    frame.UpdateCommandUi();
+    ASSERT_TRUE(frame.Children().isEmpty());
+    Files.Answers = {path};
+    frame.RouteCommand(CommandId::FileOpen);
+    ASSERT_EQ(Files.Calls.size(), 1);
+    EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Open);
+    EXPECT_EQ(frame.Children().size(), 1);
+    EXPECT_EQ(frame.CurrentMenu(), MenuId::Drawing);
+}
+
+TEST_F(MainFrameTest, AcceleratorsRunTheirCommandsAndNeverReachTheView)
+{
+    CMainFrame& frame = Start();
+    CPlintharView& view = *frame.ActiveView();
+    view.setFocus();
+    KeySpy spy;
+    view.installEventFilter(&spy);
+
+    Layer0(view).Bricks = {PlacedBrick{.X = 1}, PlacedBrick{.X = 2}};
+    QTest::keyClick(&view, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(Layer0(view).Bricks.size(), 1u) << "Shift+Delete runs Cut";
+
+    QTest::keyClick(&view, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Files.Calls.size(), 1) << "Ctrl+S reaches the view's Save";
+    EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Save);
+
+    // Copy, Paste, Undo and Print have no handler: their keys still stop here.
+    const QKeyCombination eaten[] = {
+        Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V,
+        Qt::CTRL | Qt::Key_Z,      Qt::ALT | Qt::Key_Backspace, Qt::CTRL | Qt::Key_P, Qt::Key_F6,
+        Qt::SHIFT | Qt::Key_F6,    Qt::SHIFT | Qt::Key_Delete,  Qt::CTRL | Qt::Key_S};
+    for (QKeyCombination keys : eaten)
+        QTest::keyClick(&view, keys.key(), keys.keyboardModifiers());
+    EXPECT_TRUE(spy.Seen.isEmpty()) << spy.Seen.size() << " accelerator keys reached the view";
+    EXPECT_EQ(Layer0(view).Bricks.size(), 0u);
+
+    // Keys outside the table do reach the view.
+    QTest::keyClick(&view, Qt::Key_Insert);
+    ASSERT_EQ(spy.Seen.size(), 1);
+    EXPECT_EQ(spy.Seen[0], QKeyCombination(Qt::Key_Insert));
+}
+
+TEST_F(MainFrameTest, ExitAsksAndCancelKeepsEverything)
+{
+    CMainFrame& frame = Start();
+    frame.RouteCommand(CommandId::NewWindow);
+    Answers.Answers = {PromptAnswer::Cancel};
+    frame.RouteCommand(CommandId::AppExit);
+    ASSERT_EQ(Answers.Messages.size(), 1);
+    EXPECT_EQ(Answers.Messages[0].Text, CMainFrame::ExitQuestion());
+    EXPECT_EQ(Answers.Messages[0].Text,
+              "Plinthar does not do a save when you exit the program\nIf you need to save your drawing before "
+              "exitting click Cancel.\n\nTo close the Plinthar program click OK");
+    EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(Answers.Messages[0].Icon, PromptIcon::None);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.Children().size(), 2);
+
+    Answers.Answers = {PromptAnswer::Ok};
+    EXPECT_TRUE(frame.close());
+    EXPECT_FALSE(frame.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.Children().isEmpty());
+    EXPECT_EQ(Answers.Messages.size(), 2) << "closing the drawing windows asks nothing more";
+}
+
+TEST_F(MainFrameTest, LookIsPersistedAndRestoredWithItsRadioMark)
+{
+    CMainFrame& first = Start();
+    EXPECT_EQ(first.ApplicationLook(), CommandId::LookVS2005) << "default 214";
+    first.UpdateCommandUi();
+    EXPECT_TRUE(LookEntry(first, CommandId::LookVS2005)->isChecked());
+
+    first.RouteCommand(CommandId::LookOffice2003);
+    EXPECT_EQ(ShellSettings().value("ApplicationLook").toInt(), 213);
+    EXPECT_TRUE(LookEntry(first, CommandId::LookOffice2003)->isChecked());
+    EXPECT_FALSE(LookEntry(first, CommandId::LookVS2005)->isChecked());
+    EXPECT_EQ(QApplication::style()->name().toLower(), StyleOfLook(CommandId::LookOffice2003).StyleName.toLower());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              StyleOfLook(CommandId::LookOffice2003).Palette.color(QPalette::Window));
+    Restart();
+
+    CMainFrame& second = Start();
+    EXPECT_EQ(second.ApplicationLook(), CommandId::LookOffice2003);
+    QAction* office2003 = LookEntry(second, CommandId::LookOffice2003);
+    EXPECT_TRUE(office2003->isChecked());
+    ASSERT_NE(office2003->actionGroup(), nullptr);
+    EXPECT_TRUE(office2003->actionGroup()->isExclusive()) << "a radio mark, not a check mark";
+    for (int id = 210; id <= 218; ++id) {
+        if (id != 213) {
+            EXPECT_FALSE(LookEntry(second, static_cast<CommandId>(id))->isChecked()) << id;
+        }
+    }
+}
+
+TEST_F(MainFrameTest, InvalidStoredLookFallsBackTo214)
+{
+    for (const QVariant& stored : {QVariant(209), QVariant(219), QVariant("blue")}) {
+        ShellSettings().setValue("ApplicationLook", stored);
+        EXPECT_EQ(ReadApplicationLook(), CommandId::LookVS2005) << stored.toString().toStdString();
+    }
+}
+
+TEST_F(MainFrameTest, RecentFilesKeepFourMostRecentFirstAcrossRuns)
+{
+    CMainFrame& frame = Start();
+    RecentFileList& recent = frame.RecentFiles();
+    for (const char* path : {"/d/a", "/d/b", "/d/c", "/d/d", "/d/e", "/d/c"})
+        recent.Add(path);
+    EXPECT_EQ(recent.Paths(), (QStringList{"/d/c", "/d/e", "/d/d", "/d/b"}));
+    EXPECT_EQ(recent.MenuText(0), "&1 /d/c");
+    recent.Save();
+    frame.UpdateCommandUi();
+    EXPECT_TRUE(frame.IsCommandEnabled(CommandId::RecentFile4));
+    EXPECT_EQ(LookEntry(frame, CommandId::RecentFile2)->text(), "&2 /d/e");
+    Restart();
+
+    CMainFrame& again = Start();
+    EXPECT_EQ(again.RecentFiles().Paths(), (QStringList{"/d/c", "/d/e", "/d/d", "/d/b"}));
+    // Opening an entry reads it into a new window; a file that cannot be read leaves the list.
+    again.RouteCommand(CommandId::RecentFile2);
+    EXPECT_EQ(again.Children().size(), 2);
+    EXPECT_EQ(again.RecentFiles().Paths(), (QStringList{"/d/c", "/d/d", "/d/b"}));
+}
+
+TEST_F(MainFrameTest, NewWindowAndNewEachHoldTheirOwnDrawing)
+{
+    CMainFrame& frame = Start();
+    CPlintharView* first = frame.ActiveView();
+    Layer0(*first).Bricks = {PlacedBrick{.X = 5}};
+    frame.RouteCommand(CommandId::NewWindow);
+    ASSERT_EQ(frame.Children().size(), 2);
+    CPlintharView* second = frame.ActiveView();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(frame.ActiveChild()->windowTitle(), "Plinthar2");
+    EXPECT_TRUE(Layer0(*second).Bricks.empty());
+    EXPECT_EQ(Layer0(*first).Bricks.size(), 1u);
+
+    QTest::keyClick(second, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(frame.Children().size(), 3);
+    EXPECT_EQ(frame.ActiveChild()->windowTitle(), "Plinthar3");
+}
+
+TEST_F(MainFrameTest, StartWithADrawingNamedOnTheCommandLineReadsIt)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.txt");
+    CMainFrame& frame = Start(missing);
+    ASSERT_EQ(frame.Children().size(), 1);
+    // The view reports the unreadable file through the prompts.
+    EXPECT_FALSE(Answers.Messages.isEmpty());
+}
