@@ -20,7 +20,8 @@ QString DialogFileChooser::StartDirectory(const QString& currentPath)
 void DialogFileChooser::Configure(QFileDialog& dialog, FileChooserMode mode, const QString& currentPath)
 {
     dialog.setWindowTitle(QStringLiteral("Browse"));
-    dialog.setNameFilter(QStringLiteral("All files (*)"));
+    // Shown as "All files *.*", matching every name as Qt spells it.
+    dialog.setNameFilter(QStringLiteral("All files *.* (*)"));
     dialog.setDefaultSuffix(QString());
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDirectory(StartDirectory(currentPath));
