@@ -1,0 +1,60 @@
+// Message boxes: the buttons and icon asked for, and the answer of the button pressed.
+
+#include "app/MessageBoxPrompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BoxCase {
+    PromptButtons Buttons;
+    PromptIcon Icon;
+    QMessageBox::StandardButtons Shown;
+    QMessageBox::Icon ShownIcon;
+    QMessageBox::StandardButton Pressed; // NoButton: the box is closed with Escape
+    PromptAnswer Answer;
+};
+
+} // namespace
+
+TEST(MessageBoxPromptsTest, ShowsTheButtonsAndIconAndReturnsThePressedButton)
+{
+    const BoxCase cases[] = {
+        {PromptButtons::Ok, PromptIcon::None, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, PromptAnswer::Ok},
+        {PromptButtons::Ok, PromptIcon::Error, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok,
+         PromptAnswer::Ok},
+        {PromptButtons::YesNo, PromptIcon::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+         QMessageBox::No, PromptAnswer::No},
+        {PromptButtons::YesNo, PromptIcon::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+         QMessageBox::Yes, PromptAnswer::Yes},
+        {PromptButtons::OkCancel, PromptIcon::None, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoIcon,
+         QMessageBox::Cancel, PromptAnswer::Cancel},
+        {PromptButtons::OkCancel, PromptIcon::Information, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::Information, QMessageBox::NoButton, PromptAnswer::Cancel},
+    };
+    MessageBoxPrompts prompts;
+    for (const BoxCase& c : cases) {
+        QMessageBox::StandardButtons shown;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->standardButtons();
+            icon = box->icon();
+            text = box->text();
+            if (c.Pressed == QMessageBox::NoButton)
+                box->reject();
+            else
+                box->button(c.Pressed)->click();
+        });
+        EXPECT_EQ(prompts.Show("Close the current drawing ?", c.Buttons, c.Icon), c.Answer);
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(icon, c.ShownIcon);
+        EXPECT_EQ(text, QStringLiteral("Close the current drawing ?"));
+    }
+}
