@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class BrickField { X, Y, Rotation };
+enum class Key { None, LayerName, Level, Bricktype, Rotation, X, Y };
 
 } // namespace
 
@@ -28,7 +28,25 @@ void ReadDrawing(QIODevice& in, Layer& layers)
 
     while (reader.Next(line)) {
         const std::string_view key = line.Text();
-        if (key == "LayerName"sv) {
+        // Keys told apart by length first: most lines are values, never examined.
+        Key kind = Key::None;
+        switch (key.size()) {
+        case 5:
+            kind = key == "Level"sv ? Key::Level : Key::None;
+            break;
+        case 9:
+            kind = key == "LayerName"sv ? Key::LayerName : key == "Rotation:"sv ? Key::Rotation : Key::None;
+            break;
+        case 10:
+            kind = key == "Bricktype:"sv   ? Key::Bricktype
+                : key == "XPosition:"sv ? Key::X
+                : key == "YPosition:"sv ? Key::Y
+                                        : Key::None;
+            break;
+        default:
+            break;
+        }
+        if (kind == Key::LayerName) {
             if (++layerCounter >= Layer::SlotCount)
                 break;
             if (!reader.Next(line))
@@ -40,41 +58,31 @@ void ReadDrawing(QIODevice& in, Layer& layers)
             currentLayer = &*slot;
             continue;
         }
-        if (layerCounter < 0)
+        // Before the first "LayerName" every line is skipped.
+        if (kind == Key::None || layerCounter < 0)
             continue;
-
-        if (key == "Level"sv) {
-            if (!reader.Next(line))
-                break;
-            currentLayer->Level = line.Value();
-        } else if (key == "Bricktype:"sv) {
-            if (!reader.Next(line))
-                break;
-            currentLayer->Bricks.push_back(PlacedBrick{.StyleId = line.Value()});
+        if (!reader.Next(line))
+            break;
+        const std::int32_t value = line.Value();
+        if (kind == Key::Level) {
+            currentLayer->Level = value;
+            continue;
+        }
+        if (kind == Key::Bricktype) {
+            currentLayer->Bricks.push_back(PlacedBrick{.StyleId = value});
             brickSlot = layerCounter;
             brickIndex = currentLayer->Bricks.size() - 1;
-        } else {
-            BrickField field;
-            if (key == "Rotation:"sv)
-                field = BrickField::Rotation;
-            else if (key == "XPosition:"sv)
-                field = BrickField::X;
-            else if (key == "YPosition:"sv)
-                field = BrickField::Y;
-            else
-                continue;
-            if (!reader.Next(line))
-                break;
-            if (brickSlot < 0)
-                continue;
-            PlacedBrick& brick = layers.LayerSlots[size_t(brickSlot)]->Bricks[brickIndex];
-            const std::int32_t value = line.Value();
-            switch (field) {
-            case BrickField::X: brick.X = value; break;
-            case BrickField::Y: brick.Y = value; break;
-            case BrickField::Rotation: brick.Rotation = value; break;
-            }
+            continue;
         }
+        if (brickSlot < 0)
+            continue;
+        PlacedBrick& brick = layers.LayerSlots[size_t(brickSlot)]->Bricks[brickIndex];
+        if (kind == Key::X)
+            brick.X = value;
+        else if (kind == Key::Y)
+            brick.Y = value;
+        else
+            brick.Rotation = value;
     }
 
     // Growth leaves vectors up to twice their size; a drawing is read once and kept.

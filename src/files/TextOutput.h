@@ -8,7 +8,7 @@
 #include <QString>
 
 #include <algorithm>
-#include <charconv>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -17,11 +17,13 @@ public:
     // The most bytes a decimal 32-bit number takes ("-2147483648").
     static constexpr qsizetype MaxDecimal = 11;
 
-    // Grows `buffer` by `bound` bytes, which must cover everything written before Finish.
-    TextOutput(QByteArray& buffer, qsizetype bound) : Buffer(buffer), Start(buffer.size())
+    // Grows `buffer` by `bound` bytes, which must cover everything written
+    // before Finish, counting MaxDecimal for each number.
+    TextOutput(QByteArray& buffer, qsizetype bound) : Buffer(buffer)
     {
-        Buffer.resize(Start + bound);
-        Cursor = Buffer.data() + Start;
+        const qsizetype start = Buffer.size();
+        Buffer.resize(start + bound);
+        Cursor = Buffer.data() + start;
         Limit = Cursor + bound;
     }
 
@@ -35,7 +37,46 @@ public:
         Cursor += N - 1;
     }
 
-    void Decimal(std::int32_t value) { Cursor = std::to_chars(Cursor, Limit, value).ptr; }
+    // Plain signed decimal, as "%d" writes it. Inline, and without branches
+    // for the up to four digits that ids, codes and positions mostly have: a
+    // drawing file is mostly numbers, whose signs and lengths vary at random.
+    // Up to MaxDecimal bytes may be stored; those past the number are
+    // overwritten by what comes next.
+    void Decimal(std::int32_t value)
+    {
+        *Cursor = '-';
+        Cursor += value < 0;
+        std::uint32_t magnitude = value < 0 ? 0u - std::uint32_t(value) : std::uint32_t(value);
+        if (magnitude < 10000) {
+            // The four digits in one register, first digit in the lowest byte;
+            // shifting drops the leading zeros.
+            static_assert(std::endian::native == std::endian::little);
+            std::uint16_t high, low;
+            std::memcpy(&high, DigitPairs + 2 * (magnitude / 100), 2);
+            std::memcpy(&low, DigitPairs + 2 * (magnitude % 100), 2);
+            const int length = 1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000);
+            const std::uint32_t digits = (std::uint32_t(high) | std::uint32_t(low) << 16) >> (8 * (4 - length));
+            std::memcpy(Cursor, &digits, 4);
+            Cursor += length;
+            return;
+        }
+        char digits[10];
+        char* const end = digits + sizeof digits;
+        char* first = end;
+        while (magnitude >= 100) {
+            first -= 2;
+            std::memcpy(first, DigitPairs + 2 * (magnitude % 100), 2);
+            magnitude /= 100;
+        }
+        if (magnitude >= 10) {
+            first -= 2;
+            std::memcpy(first, DigitPairs + 2 * magnitude, 2);
+        } else {
+            *--first = char('0' + magnitude);
+        }
+        std::memcpy(Cursor, first, size_t(end - first));
+        Cursor += end - first;
+    }
 
     // One byte per character, the low 8 bits of its code, at most `maxLength` characters.
     void LowBytes(const QString& text, qsizetype maxLength)
@@ -55,8 +96,11 @@ public:
     }
 
 private:
+    static constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                         "8081828384858687888990919293949596979899";
+
     QByteArray& Buffer;
-    qsizetype Start;
     char* Cursor = nullptr;
     char* Limit = nullptr;
 };

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -106,6 +108,61 @@ TEST(TextLineTest, Latin1TextMapsEveryByteToItsCode)
     TextLine line;
     ASSERT_TRUE(reader.Next(line));
     EXPECT_EQ(line.Latin1Text(), QString::fromUtf8("\u00E9t\u00E9\u0080\u00FF"));
+}
+
+// fgets into a 300-byte buffer on a text-mode stream, character by character,
+// then the text, line end and value of each piece as the C library gives them.
+struct ReferencePiece {
+    std::string Text;
+    bool HasLineEnd;
+    std::int32_t Value;
+    friend bool operator==(const ReferencePiece&, const ReferencePiece&) = default;
+};
+
+std::vector<ReferencePiece> ReferencePieces(const std::string& bytes)
+{
+    std::string translated;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            translated += bytes[i];
+    std::vector<ReferencePiece> pieces;
+    for (size_t at = 0; at < translated.size();) {
+        std::string piece;
+        while (at < translated.size() && piece.size() < 298) {
+            piece += translated[at++];
+            if (piece.back() == '\n')
+                break;
+        }
+        const std::string cString = piece.c_str();
+        const long long value = std::strtoll(cString.c_str(), nullptr, 10);
+        pieces.push_back({cString.substr(0, cString.empty() ? 0 : cString.size() - 1), piece.back() == '\n',
+                          std::int32_t(std::clamp<long long>(value, Min, Max))});
+    }
+    return pieces;
+}
+
+TEST(LineReaderReferenceTest, AgreesWithFgetsOnRandomInput)
+{
+    // Few distinct bytes, so that line ends, CRs, NULs and numbers meet at
+    // every offset within a word and around the 298-character limit.
+    const char alphabet[] = {'\n', '\r', '\0', ' ', '-', '7', '0', 'a', 'x', 'x'};
+    std::mt19937 random(5);
+    for (int n = 0; n < 2000; ++n) {
+        std::string bytes(random() % 700, 'x');
+        const bool sparse = n % 2 == 0; // long lines in half the cases
+        for (char& c : bytes)
+            c = !sparse || random() % 40 == 0 ? alphabet[random() % sizeof alphabet] : 'x';
+        std::vector<ReferencePiece> actual;
+        const QByteArray data = Bytes(bytes);
+        LineReader reader(data);
+        TextLine line;
+        while (reader.Next(line))
+            actual.push_back({std::string(line.Text()), line.HasLineEnd, line.Value()});
+        const std::vector<ReferencePiece> expected = ReferencePieces(bytes);
+        ASSERT_EQ(actual.size(), expected.size()) << "case " << n;
+        for (size_t i = 0; i < actual.size(); ++i)
+            ASSERT_EQ(actual[i], expected[i]) << "case " << n << ", piece " << i;
+    }
 }
 
 } // namespace

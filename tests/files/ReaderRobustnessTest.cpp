@@ -60,6 +60,15 @@ QByteArray ValidDrawing()
     return WrittenDrawing(layers);
 }
 
+QByteArray ValidStyles()
+{
+    const BrickStyleList builtIn = BuiltInStyles();
+    std::vector<BrickStyle> styles(builtIn.Styles().begin(), builtIn.Styles().begin() + 8);
+    styles[2].FrontImage = QStringLiteral("front.bmp");
+    styles[5].RearEndImage = QStringLiteral("rear.bmp");
+    return WrittenStyles(BrickStyleList(std::move(styles)));
+}
+
 // Whatever was read must be a drawing that the writer and reader agree on.
 void CheckDrawing(const QByteArray& input)
 {
@@ -104,7 +113,7 @@ TEST(ReaderRobustnessTest, MutatedValidFiles)
 {
     std::mt19937 random(7321);
     const QByteArray drawing = ValidDrawing();
-    const QByteArray styles = WrittenStyles(BuiltInStyles());
+    const QByteArray styles = ValidStyles();
     for (int i = 0; i < 4000; ++i) {
         const QByteArray mutatedDrawing = Mutated(drawing, random);
         CheckDrawing(mutatedDrawing);
