@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
+#include <vector>
+
 namespace {
 
 Layer OneBrickDrawing()
@@ -52,6 +56,31 @@ TEST(DrawingWriterTest, NumbersAreSignedDecimalsWithoutPadding)
     EXPECT_EQ(WrittenDrawing(layers),
               CrLfLines({"LayerName", "", "Level", "-2147483648", "Bricktype:", "-40", "Rotation:", "23",
                          "XPosition:", "-1", "YPosition:", "2147483647"}));
+}
+
+TEST(DrawingWriterTest, EveryNumberIsWrittenAsPrintfWritesIt)
+{
+    // Each digit count and sign, its edges, and random values of every size.
+    std::vector<std::int32_t> values = {0,    1,     9,     10,    99,     100,     999,       1000,     9999,
+                                        10000, 99999, 100000, 999999999, 1000000000, 2147483647, -2147483647 - 1};
+    for (size_t i = 0, n = values.size(); i < n; ++i)
+        values.push_back(std::int32_t(0u - std::uint32_t(values[i]))); // INT32_MIN stays itself
+    std::mt19937 random(11);
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(std::int32_t(random()) >> (random() % 32));
+
+    Layer layers;
+    DrawingLayer& layer = layers.ResetToLayer0();
+    QByteArray expected = "LayerName\r\nLayer 0\r\nLevel\r\n0\r\n";
+    for (size_t i = 0; i + 3 < values.size(); i += 4) {
+        layer.Bricks.push_back({.X = values[i + 2], .Y = values[i + 3], .StyleId = values[i], .Rotation = values[i + 1]});
+        char group[200];
+        const int length = std::snprintf(group, sizeof group,
+                                         "Bricktype:\r\n%d\r\nRotation:\r\n%d\r\nXPosition:\r\n%d\r\nYPosition:\r\n%d\r\n",
+                                         values[i], values[i + 1], values[i + 2], values[i + 3]);
+        expected.append(group, length);
+    }
+    EXPECT_EQ(WrittenDrawing(layers), expected);
 }
 
 TEST(DrawingWriterTest, NamesAreWrittenAsTheLowEightBitsOfEachCode)
