@@ -28,7 +28,8 @@ void ReadDrawing(QIODevice& in, Layer& layers)
 
     while (reader.Next(line)) {
         const std::string_view key = line.Text();
-        // Keys told apart by length first: most lines are values, never examined.
+        // Keys told apart by length first. Value lines are read by their key below
+        // and so never examined here.
         Key kind = Key::None;
         switch (key.size()) {
         case 5:

@@ -40,8 +40,8 @@ public:
     {
     }
 
-    // The next piece; false at end of file. Inline, and a plain byte loop:
-    // lines are a few bytes long, shorter than a library call's overhead.
+    // The next piece; false at end of file. Inline: lines are a few bytes
+    // long, shorter than a library call's overhead.
     bool Next(TextLine& line)
     {
         if (Pos >= End)
@@ -74,7 +74,7 @@ private:
     {
         constexpr std::uint64_t ones = 0x0101010101010101u;
         constexpr std::uint64_t highs = 0x8080808080808080u;
-        // The lowest set bit of ZeroBytes(w) marks w's first zero byte exactly.
+        // The lowest set bit of zeroBytes(w) marks w's first zero byte exactly.
         const auto zeroBytes = [](std::uint64_t w) { return (w - ones) & ~w & highs; };
         static_assert(std::endian::native == std::endian::little);
         for (; limit - p >= 8; p += 8) {
