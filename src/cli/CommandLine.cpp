@@ -84,9 +84,9 @@ const QList<CommandSpec>& Commands()
 
 const CommandSpec* FindCommand(const QString& name)
 {
-    for (const CommandSpec& spec : Commands())
-        if (name == QLatin1StringView(spec.Name))
-            return &spec;
+    for (const CommandSpec& entry : Commands())
+        if (name == QLatin1StringView(entry.Name))
+            return &entry;
     return nullptr;
 }
 
@@ -189,15 +189,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         given.append(argument);
     }
 
-    const CommandSpec& spec = command ? *command : EditorSpec;
+    const CommandSpec& entry = command ? *command : EditorSpec;
     for (const QString& option : given)
-        if (!spec.Options.contains(option))
+        if (!entry.Options.contains(option))
             return Failure(option + QLatin1StringView(command ? " does not apply to " : " needs ") +
                            QLatin1StringView(command ? command->Name : "a command such as --render"));
-    if (drawings.size() < spec.MinDrawings)
-        return Failure(QLatin1StringView(spec.Name) + QLatin1StringView(": missing DRAWING"));
-    if (drawings.size() > spec.MaxDrawings)
-        return Failure(spec.MaxDrawings == 0
+    if (drawings.size() < entry.MinDrawings)
+        return Failure(QLatin1StringView(entry.Name) + QLatin1StringView(": missing DRAWING"));
+    if (drawings.size() > entry.MaxDrawings)
+        return Failure(entry.MaxDrawings == 0
                            ? QString(QLatin1StringView("unexpected argument \"") +
                                      drawings.front() + QLatin1Char('"'))
                            : QStringLiteral("only one DRAWING may be given"));
