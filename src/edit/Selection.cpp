@@ -99,7 +99,10 @@ Refresh SelectPreviousBrick(DrawingState& view, const SharedSettings& settings)
     return Refresh::RequestRedraw;
 }
 
-Refresh SelectFirstBrick(DrawingState& view, const SharedSettings& settings)
+namespace {
+
+// Home and End: select the first or the last brick and say which.
+Refresh SelectEnd(DrawingState& view, const SharedSettings& settings, bool last)
 {
     if (settings.InputLock)
         return Refresh::None;
@@ -111,34 +114,26 @@ Refresh SelectFirstBrick(DrawingState& view, const SharedSettings& settings)
         view.AppendToLog(QStringLiteral("No bricks on layer %1").arg(settings.ActiveLayer));
         return Refresh::None;
     }
-    layer->Bricks.front().Selected = 1;
-    view.AppendToLog(QStringLiteral("Select the first brick"));
-    view.AppendToLog(QStringLiteral("Brick index 0"));
+    PlacedBrick& brick = last ? layer->Bricks.back() : layer->Bricks.front();
+    brick.Selected = 1;
+    view.AppendToLog(last ? QStringLiteral("Select last brick") : QStringLiteral("Select the first brick"));
+    view.AppendToLog(QStringLiteral("Brick index %1").arg(last ? layer->Bricks.size() - 1 : 0));
     view.AppendToLog(QStringLiteral("Layer %1").arg(settings.ActiveLayer));
-    view.AppendToLog(QStringLiteral("X %1").arg(layer->Bricks.front().X));
-    view.AppendToLog(QStringLiteral("Y %1").arg(layer->Bricks.front().Y));
+    view.AppendToLog(QStringLiteral("X %1").arg(brick.X));
+    view.AppendToLog(QStringLiteral("Y %1").arg(brick.Y));
     return Refresh::RequestRedraw;
+}
+
+} // namespace
+
+Refresh SelectFirstBrick(DrawingState& view, const SharedSettings& settings)
+{
+    return SelectEnd(view, settings, false);
 }
 
 Refresh SelectLastBrick(DrawingState& view, const SharedSettings& settings)
 {
-    if (settings.InputLock)
-        return Refresh::None;
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    if (!layer)
-        return Refresh::None;
-    layer->ClearSelection();
-    if (layer->Bricks.empty()) {
-        view.AppendToLog(QStringLiteral("No bricks on layer %1").arg(settings.ActiveLayer));
-        return Refresh::None;
-    }
-    layer->Bricks.back().Selected = 1;
-    view.AppendToLog(QStringLiteral("Select last brick"));
-    view.AppendToLog(QStringLiteral("Brick index %1").arg(layer->Bricks.size() - 1));
-    view.AppendToLog(QStringLiteral("Layer %1").arg(settings.ActiveLayer));
-    view.AppendToLog(QStringLiteral("X %1").arg(layer->Bricks.back().X));
-    view.AppendToLog(QStringLiteral("Y %1").arg(layer->Bricks.back().Y));
-    return Refresh::RequestRedraw;
+    return SelectEnd(view, settings, true);
 }
 
 Refresh SelectTenBack(DrawingState& view, const SharedSettings& settings)
