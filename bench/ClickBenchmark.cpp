@@ -1,0 +1,128 @@
+// One placing click on a drawing window of 10,000 bricks, from the button going
+// down to the window showing the new picture, against one PaintScene of the
+// same drawing at the same size.
+
+#include "BenchDrawing.h"
+#include "app/CPlintharView.h"
+#include "model/SharedSettings.h"
+#include "platform/FileChooser.h"
+#include "platform/StreamPrompts.h"
+#include "render/ScenePainter.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+class NoFileChooser final : public FileChooser {
+public:
+    QString Choose(FileChooserMode, const QString&) override { return {}; }
+};
+
+// Well inside the drawing area: left of it lies the sample panel, and no handle
+// is near, so the click lays a brick.
+constexpr QPoint ClickAt(900, 600);
+
+struct ClickFixture {
+    SharedSettings Settings;
+    RecordingPrompts Prompts;
+    NoFileChooser Chooser;
+    CPlintharView View{Settings, Prompts, Chooser};
+
+    explicit ClickFixture(int bricks)
+    {
+        View.resize(BenchClientSize);
+        View.show();
+        if (!QTest::qWaitForWindowExposed(&View))
+            qFatal("the view was never shown");
+        MakeBenchDrawing(View.State().Layers, bricks);
+        View.PaintNow();
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<PlacedBrick>& ActiveBricks()
+    {
+        return View.State().Layers.Slot(Settings.ActiveLayer)->Bricks;
+    }
+
+    void SendButton(QEvent::Type type)
+    {
+        QMouseEvent event(type, QPointF(ClickAt), View.mapToGlobal(QPointF(ClickAt)),
+                          Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&View, &event);
+    }
+
+    // Press, release, then run the event loop until the posted redraw has
+    // painted the scene and the window.
+    void PlacingClick()
+    {
+        const int paintsBefore = View.ScenePaintCount();
+        SendButton(QEvent::MouseButtonPress);
+        SendButton(QEvent::MouseButtonRelease);
+        while (View.ScenePaintCount() == paintsBefore)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_PlacingClick(benchmark::State& state)
+{
+    ClickFixture fixture(int(state.range(0)));
+    const std::size_t bricks = fixture.ActiveBricks().size();
+    const int paintsBefore = fixture.View.ScenePaintCount();
+    for (auto _ : state) {
+        fixture.PlacingClick();
+        // Keep the drawing the same size for every click.
+        state.PauseTiming();
+        if (fixture.ActiveBricks().size() != bricks + 1) {
+            state.ResumeTiming();
+            state.SkipWithError("the click did not lay exactly one brick");
+            break;
+        }
+        fixture.ActiveBricks().pop_back();
+        state.ResumeTiming();
+    }
+    const double paints = double(fixture.View.ScenePaintCount() - paintsBefore);
+    state.counters["paints_per_click"] = paints / double(std::max<std::int64_t>(1, state.iterations()));
+    if (paints != double(state.iterations()))
+        state.SkipWithError("a click did not paint the scene exactly once");
+    else if (!fixture.Prompts.Messages.isEmpty())
+        state.SkipWithError("the click showed a message box");
+}
+BENCHMARK(BM_PlacingClick)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_OnePaintScene(benchmark::State& state)
+{
+    ClickFixture fixture(int(state.range(0)));
+    QImage image(BenchClientSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintContext ctx{painter, painter, BenchClientSize, fixture.View.State(),
+                         fixture.Settings, fixture.Prompts};
+        PaintScene(ctx);
+        painter.end();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OnePaintScene)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
