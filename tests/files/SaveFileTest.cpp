@@ -4,15 +4,12 @@
 #include "FileTestSupport.h"
 #include "files/SaveFile.h"
 #include "model/BuiltInStyles.h"
+#include "support/FileAccessLimits.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -66,43 +63,24 @@ TEST_F(SaveFileTest, PathThatCannotBeCreatedIsReported)
 
 TEST_F(SaveFileTest, FailedSaveLeavesTheOldFileUnchanged)
 {
+    // Others may pass through the scratch directory, as through any home.
+    ASSERT_TRUE(QFile::setPermissions(Dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                      QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
     const QString locked = Path("locked");
     ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
     const QString path = locked + "/wall.txt";
     Put(path, "old drawing");
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (geteuid() == 0) {
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "permissions do not bind root";
+    {
+        const UnwritableDirectory unwritable(locked);
+        ASSERT_TRUE(unwritable.Active);
+        EXPECT_EQ(SaveDrawingFile(path, Drawing), SaveResult::CannotCreate);
+        EXPECT_EQ(SaveStyleFile(path, BuiltInStyles()), SaveResult::CannotCreate);
     }
-    EXPECT_EQ(SaveDrawingFile(path, Drawing), SaveResult::CannotCreate);
-    EXPECT_EQ(SaveStyleFile(path, BuiltInStyles()), SaveResult::CannotCreate);
     EXPECT_EQ(Contents(path), "old drawing");
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"wall.txt"});
 }
-
-// Holds the process's file-size limit low, so that writes past it fail even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &Saved);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = Saved;
-        low.rlim_cur = bytes;
-        Active = setrlimit(RLIMIT_FSIZE, &low) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Saved);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-    bool Active = false;
-
-private:
-    rlimit Saved{};
-    void (*OldHandler)(int) = nullptr;
-};
 
 TEST_F(SaveFileTest, WriteThatFailsLeavesTheOldFileUnchanged)
 {
