@@ -277,8 +277,11 @@ void CMainFrame::OpenWithChooser()
 
 void CMainFrame::OpenRecent(int index)
 {
-    if (index >= 0 && index < Recent.Paths().size())
-        OpenDrawing(Recent.Paths()[index]);
+    if (index < 0 || index >= Recent.Paths().size())
+        return;
+    // A copy: opening the file reorders the list that the path was taken from.
+    const QString path = Recent.Paths()[index];
+    OpenDrawing(path);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

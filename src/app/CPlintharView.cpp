@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -123,6 +124,9 @@ void CPlintharView::RequestRedraw()
 
 void CPlintharView::PaintScene(Prompts& prompts)
 {
+    if (Painting)
+        return;
+    const QScopedValueRollback painting(Painting, true);
     if (BackBuffer.size() != size() || BackBuffer.isNull())
         BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter painter(&BackBuffer);
@@ -140,6 +144,9 @@ void CPlintharView::PaintNow()
 
 void CPlintharView::PaintBackgroundNow()
 {
+    if (Painting)
+        return;
+    const QScopedValueRollback painting(Painting, true);
     if (BackBuffer.size() != size() || BackBuffer.isNull())
         BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter painter(&BackBuffer);

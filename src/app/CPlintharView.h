@@ -82,6 +82,10 @@ private:
     LogList* LogWindow = nullptr;
     // Set while a redraw is queued, so one action never paints twice.
     bool RedrawPosted = false;
+    // Set while the back buffer is painted. A message box raised by the painting
+    // runs an event loop; a paint asked for from there must neither start a
+    // second painter on the buffer nor replace the buffer under the first.
+    bool Painting = false;
     // The back buffer was just painted: the next window-system paint only copies it.
     bool PictureFresh = false;
     int ScenePaints = 0;

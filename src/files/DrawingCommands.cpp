@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -76,7 +77,8 @@ bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
 {
     ctx.View.DrawingPath = path;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only regular files are read: opening a pipe waits for a writer, and a device may never end.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         ctx.UserPrompts.Show(OpenFailed);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "platform/Prompts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -36,7 +37,8 @@ void LoadStyles(FileCommandContext& ctx)
         return;
     ctx.View.StyleFilePath = path;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only regular files are read: opening a pipe waits for a writer, and a device may never end.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         ctx.UserPrompts.Show(QStringLiteral("File Open:\nError: failed to open the file"));
         return;
     }
