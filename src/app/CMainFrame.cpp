@@ -79,6 +79,7 @@ CChildFrame* CMainFrame::NewDrawingWindow()
     auto* child = new CChildFrame(Shared, UserPrompts, Chooser,
                                   QStringLiteral("Plinthar%1").arg(NextDocumentNumber++));
     Mdi->addSubWindow(child);
+    child->View()->PostToOwner = [this](CommandId id) { PostCommand(id); };
     connect(child->View(), &CPlintharView::FileUsed, this, [this](const QString& path) {
         Recent.Add(path);
         Recent.Save();

@@ -2,6 +2,7 @@
 
 #include "app/LogList.h"
 #include "app/ViewCursor.h"
+#include "app/ViewDialogCommands.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
 #include "dialogs/CDlgChooseStyle.h"
@@ -86,9 +87,17 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
         CDlgChooseBrick dialog(Drawing.TheBrickTypes, &brick, Shared, window());
         dialog.exec();
     };
+    PostToOwner = [this](CommandId id) {
+        QMetaObject::invokeMethod(this, [this, id] { RunCommand(id); }, Qt::QueuedConnection);
+    };
 }
 
-CPlintharView::~CPlintharView() = default;
+CPlintharView::~CPlintharView()
+{
+    // A width dialog still open goes with its drawing window, storing nothing.
+    delete GridWidthDialog.data();
+    delete MortarWidthDialog.data();
+}
 
 FileCommandContext CPlintharView::FileContext()
 {
@@ -298,6 +307,11 @@ void CPlintharView::RunCommand(CommandId id)
         PaintNow();
         break;
     case CommandId::PaintNowCommand: PaintNow(); break;
+    case CommandId::ManageLayers: OpenLayerManager(*this); break;
+    case CommandId::SetGridSize: OpenGridWidthDialog(*this); break;
+    case CommandId::SetMortarWidth: OpenMortarWidthDialog(*this); break;
+    case CommandId::ShortcutKeys: ShowKeyList(*this); break;
+    case CommandId::CountBricks: ShowBrickCount(*this); break;
     case CommandId::ChooseLayer:
         if (ChooseLayer) {
             Drawing.SuspendPaint = true;

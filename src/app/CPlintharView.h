@@ -10,6 +10,7 @@
 #include "model/DrawingState.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ struct SharedSettings;
 class Prompts;
 class FileChooser;
 class LogList;
+class QDialog;
 
 class CPlintharView : public QWidget, public CommandTarget {
     Q_OBJECT
@@ -52,6 +54,19 @@ public:
     std::function<void()> ChooseLayer;
     std::function<void()> ChooseStyle;
     BrickChooser ChooseBrick;
+
+    // Posts a command to the window that owns this view's dialogs (the main
+    // window, which routes it to the active view). Until a main window sets
+    // it, commands are posted to this view itself.
+    std::function<void(CommandId)> PostToOwner;
+
+    // The message boxes of this view, for the dialogs it opens.
+    Prompts& UserMessages() { return UserPrompts; }
+
+    // The open grid-width and mortar-width dialogs of this window, each empty
+    // while none is open; deleted with the view.
+    QPointer<QDialog> GridWidthDialog;
+    QPointer<QDialog> MortarWidthDialog;
 
 signals:
     // The document title changed (Open, Save, Close): the child frame shows it.

@@ -1,0 +1,5 @@
+#include "app/ViewDialogCommands.h"
+
+#include "app/CPlintharView.h"
+
+void ShowBrickCount(CPlintharView&) {}

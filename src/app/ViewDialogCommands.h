@@ -1,0 +1,15 @@
+#pragma once
+// The view's commands that open its dialogs: the layer manager (32775), the
+// grid-width (32773) and mortar-width (32772) dialogs, the shortcut-key list
+// (32804) and the brick count (32805).
+
+class CPlintharView;
+
+// LayerManagerCommand.cpp
+void OpenLayerManager(CPlintharView& view);
+// WidthDialogCommands.cpp
+void OpenGridWidthDialog(CPlintharView& view);
+void OpenMortarWidthDialog(CPlintharView& view);
+void ShowKeyList(CPlintharView& view);
+// CountCommand.cpp
+void ShowBrickCount(CPlintharView& view);
