@@ -1,0 +1,31 @@
+// The base units as the platform computes them for a dialog font.
+
+#include "dialogs/TemplateUnits.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// A unit count times base over divisor, rounded to the nearest pixel.
+int Scaled(int units, int base, int divisor)
+{
+    return (units * base + divisor / 2) / divisor;
+}
+
+} // namespace
+
+TemplateUnits::TemplateUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    // The average of the 52 letters, rounded, stands for the character width.
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    BaseX = qMax(1, (letters / 26 + 1) / 2);
+    BaseY = qMax(1, metrics.height());
+}
+
+QRect TemplateUnits::Rect(int x, int y, int width, int height) const
+{
+    return QRect(Scaled(x, BaseX, 4), Scaled(y, BaseY, 8), Scaled(width, BaseX, 4),
+                 Scaled(height, BaseY, 8));
+}
