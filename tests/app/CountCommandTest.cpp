@@ -1,0 +1,212 @@
+// The brick count through the real frame: its menu entry, the dialog it opens
+// over the main window with the drawing's report, the empty-catalogue message,
+// and a drawing left as it was.
+
+#include "ShellFixture.h"
+#include "app/FrameMenus.h"
+#include "dialogs/CDlgCountBricks.h"
+#include "model/BrickStyleList.h"
+#include "model/SharedSettings.h"
+
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Works the next modal dialog from inside its own event loop, then closes it
+// if the work left it open, so that a fault fails the test instead of hanging it.
+class ModalCatcher {
+public:
+    explicit ModalCatcher(std::function<void(QDialog&)> work = {}) : Work(std::move(work))
+    {
+        Poll.setInterval(10);
+        QObject::connect(&Poll, &QTimer::timeout, [this] {
+            QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++Caught;
+            if (Work)
+                Work(*dialog);
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        });
+        Poll.start();
+    }
+    int Caught = 0;
+
+private:
+    std::function<void(QDialog&)> Work;
+    QTimer Poll;
+};
+
+QAction* PlintharMenuEntry(CMainFrame& frame, const QString& text)
+{
+    for (QAction* popup : frame.menuBar()->actions())
+        if (popup->menu() && popup->text() == "Plinthar")
+            for (QAction* action : popup->menu()->actions())
+                if (action->text() == text)
+                    return action;
+    return nullptr;
+}
+
+QAction* CommandEntry(CMainFrame& frame, CommandId id)
+{
+    for (const FrameMenus::Entry& entry : frame.Menus().Entries())
+        if (entry.Id == id)
+            return entry.Action;
+    return nullptr;
+}
+
+void AddBricks(DrawingLayer& layer, std::initializer_list<std::int32_t> styleIds)
+{
+    for (std::int32_t id : styleIds)
+        layer.Bricks.push_back(PlacedBrick{.X = int(layer.Bricks.size()) * 30, .StyleId = id});
+}
+
+// What the count may not change: every layer with its bricks, the catalogue
+// and the settings it reads.
+struct DrawingSnapshot {
+    struct SlotState {
+        QString Name;
+        std::int32_t Level;
+        std::vector<PlacedBrick> Bricks;
+        friend bool operator==(const SlotState&, const SlotState&) = default;
+    };
+    explicit DrawingSnapshot(CPlintharView& view)
+        : Styles(view.State().TheBrickTypes), ActiveLayer(view.Settings().ActiveLayer),
+          CurrentStyle(view.Settings().CurrentStyle), SuspendPaint(view.State().SuspendPaint)
+    {
+        for (const auto& slot : view.State().Layers.LayerSlots)
+            Slots.push_back(slot ? std::optional(SlotState{slot->Name(), slot->Level, slot->Bricks})
+                                 : std::nullopt);
+    }
+    std::vector<std::optional<SlotState>> Slots;
+    BrickStyleList Styles;
+    std::int32_t ActiveLayer;
+    std::int32_t CurrentStyle;
+    bool SuspendPaint;
+    friend bool operator==(const DrawingSnapshot&, const DrawingSnapshot&) = default;
+};
+
+void WaitFor(const int& caught)
+{
+    for (int i = 0; i < 200 && caught == 0; ++i)
+        QTest::qWait(10);
+}
+
+} // namespace
+
+using CountCommandTest = ShellTest;
+
+TEST_F(CountCommandTest, MenuEntryIsEnabledWithADrawingWindowOnly)
+{
+    CMainFrame& frame = Start();
+    frame.UpdateCommandUi();
+    QAction* entry = PlintharMenuEntry(frame, "Count &Bricks");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible()) << "a basic command of the personalised menu";
+    EXPECT_TRUE(entry->isEnabled());
+
+    frame.Area()->closeAllSubWindows();
+    frame.UpdateCommandUi();
+    QAction* withoutWindow = CommandEntry(frame, CommandId::CountBricks);
+    EXPECT_TRUE(!withoutWindow || !withoutWindow->isEnabled());
+}
+
+TEST_F(CountCommandTest, MenuOpensTheReportOverTheMainWindowAndCopyReachesTheClipboard)
+{
+    CMainFrame& frame = Start();
+    CPlintharView& view = *frame.ActiveView();
+    Layer& layers = view.State().Layers;
+    AddBricks(*layers.Slot(0), {3, 7, 3});
+    ASSERT_TRUE(layers.InsertLayer(1, DrawingLayer("Top", 10)));
+    AddBricks(*layers.Slot(1), {7, 99});
+    view.Settings().ActiveLayer = 1;
+    const DrawingSnapshot before(view);
+    const QString expected = "Brick Count\r\n"
+                             "Active layer 1\r\n"
+                             "Layer 0\r\n"
+                             "Style 7 Floor Tile 316*316 Count 1 \r\n"
+                             "Style 3 Slip SL.1.2 Count 2 \r\n"
+                             "Layer 1\r\n"
+                             "Style 99 Count 1 \r\n"
+                             "Style 7 Floor Tile 316*316 Count 1 \r\n"
+                             "\r\n"
+                             "Count totals\r\n"
+                             "Style 99 Count 1 \r\n"
+                             "Style 7 Floor Tile 316*316 Count 2 \r\n"
+                             "Style 3 Slip SL.1.2 Count 2 \r\n";
+    QGuiApplication::clipboard()->setText("before");
+    frame.UpdateCommandUi();
+    QAction* entry = PlintharMenuEntry(frame, "Count &Bricks");
+    ASSERT_NE(entry, nullptr);
+
+    QString shown;
+    QWidget* parent = nullptr;
+    ModalCatcher catcher([&](QDialog& dialog) {
+        auto* count = qobject_cast<CDlgCountBricks*>(&dialog);
+        ASSERT_NE(count, nullptr);
+        shown = count->EditText();
+        parent = count->parentWidget();
+        EXPECT_EQ(count->windowTitle(), "Dialog");
+        QTest::mouseClick(count->findChild<QPushButton*>("copyButton"), Qt::LeftButton);
+        QTest::mouseClick(count->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        EXPECT_FALSE(count->isVisible());
+    });
+    entry->trigger();
+    WaitFor(catcher.Caught);
+
+    EXPECT_EQ(catcher.Caught, 1);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(parent, &frame);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    EXPECT_EQ(Answers.Texts(), QStringList{"The list has been copied to the Windows paste buffer."});
+    EXPECT_TRUE(before == DrawingSnapshot(view)) << "the count changed the drawing";
+    EXPECT_TRUE(frame.findChildren<CDlgCountBricks*>().isEmpty()) << "the dialog outlived its command";
+}
+
+TEST_F(CountCommandTest, EmptyCatalogueStopsTheReportOnlyWhenABrickNeedsAName)
+{
+    struct Case {
+        const char* what;
+        bool bricks;
+        int dialogs;
+        QStringList messages;
+    };
+    for (const Case& c : {Case{"bricks", true, 0, {"There are no brick styles loaded"}},
+                          Case{"no bricks", false, 1, {}}}) {
+        SCOPED_TRACE(c.what);
+        CMainFrame& frame = Start();
+        CPlintharView& view = *frame.ActiveView();
+        view.State().TheBrickTypes = BrickStyleList();
+        if (c.bricks)
+            AddBricks(*view.State().Layers.Slot(0), {0, 4});
+        const DrawingSnapshot before(view);
+        QString shown;
+        ModalCatcher catcher([&](QDialog& dialog) {
+            if (auto* count = qobject_cast<CDlgCountBricks*>(&dialog))
+                shown = count->EditText();
+        });
+        frame.RouteCommand(CommandId::CountBricks);
+        QTest::qWait(50);
+
+        EXPECT_EQ(catcher.Caught, c.dialogs);
+        EXPECT_EQ(Answers.Texts(), c.messages);
+        if (!c.messages.isEmpty()) {
+            EXPECT_EQ(Answers.Messages[0].Icon, PromptIcon::Error);
+            EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::Ok);
+        } else {
+            EXPECT_EQ(shown, "Brick Count\r\nActive layer 0\r\n\r\nCount totals\r\n");
+        }
+        EXPECT_TRUE(before == DrawingSnapshot(view));
+        Restart();
+        Answers.Messages.clear();
+    }
+}
