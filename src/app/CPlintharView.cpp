@@ -275,6 +275,7 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::ActiveLayerPlusTwo:
     case CommandId::RedrawView:
     case CommandId::PaintNowCommand:
+    case CommandId::ManageLayers:
     case CommandId::CountBricks:
         return true;
     case CommandId::ChooseLayer: return bool(ChooseLayer);

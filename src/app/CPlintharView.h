@@ -4,6 +4,7 @@
 // view's menu commands.
 
 #include "app/CommandTarget.h"
+#include "dialogs/LayerTreeImages.h"
 #include "edit/Refresh.h"
 #include "edit/SelectedBrick.h"
 #include "files/FileCommandContext.h"
@@ -67,6 +68,9 @@ public:
     // while none is open; deleted with the view.
     QPointer<QDialog> GridWidthDialog;
     QPointer<QDialog> MortarWidthDialog;
+
+    // The icons of the layer manager's tree, shared by every manager of this window.
+    const LayerTreeImages TreeImages;
 
 signals:
     // The document title changed (Open, Save, Close): the child frame shows it.

@@ -1,5 +1,29 @@
+// Command 32775: opens a further modeless layer manager on this view's drawing.
+
 #include "app/ViewDialogCommands.h"
 
 #include "app/CPlintharView.h"
+#include "dialogs/CDlgManageLayers.h"
 
-void OpenLayerManager(CPlintharView&) {}
+#include <QPointer>
+
+void OpenLayerManager(CPlintharView& view)
+{
+    view.State().SuspendPaint = true;
+    const QPointer<CPlintharView> guard(&view);
+    auto redrawNow = [guard] {
+        if (guard)
+            guard->RunCommand(CommandId::RedrawView);
+    };
+    // A manager also goes when its view is destroyed; by then the view is no
+    // longer a CPlintharView (only its QWidget part is left), so the cast
+    // fails and nothing reaches for its members.
+    auto postRedraw = [guard] {
+        if (auto* alive = qobject_cast<CPlintharView*>(guard.data()))
+            alive->PostToOwner(CommandId::RedrawView);
+    };
+    auto* manager = new CDlgManageLayers(view.State().Layers, view.Settings(), view.TreeImages,
+                                         view.UserMessages(), redrawNow, postRedraw, &view);
+    manager->setWindowFlag(Qt::Window);
+    manager->show();
+}
