@@ -114,7 +114,7 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
     frame.UpdateCommandUi();
     const CommandId disabled[] = {CommandId::EditUndo,     CommandId::EditCopy,     CommandId::EditPaste,
                                   CommandId::QuickPrint,   CommandId::PrintCustom,  CommandId::PrintPreview,
-                                  CommandId::PrintSetup,   CommandId::ManageLayers,
+                                  CommandId::PrintSetup,
                                   CommandId::SetGridSize,  CommandId::SetMortarWidth, CommandId::ShortcutKeys,
                                   CommandId::RecentFile1};
     for (CommandId id : disabled) {
@@ -124,7 +124,7 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
     const CommandId enabled[] = {CommandId::FileNew,  CommandId::FileSave,   CommandId::EditCut,
                                  CommandId::NewWindow, CommandId::AppAbout,  CommandId::WindowManager,
                                  CommandId::AppExit,  CommandId::ShowGrid,   CommandId::StyleOpen,
-                                 CommandId::CountBricks};
+                                 CommandId::CountBricks, CommandId::ManageLayers};
     for (CommandId id : enabled)
         EXPECT_TRUE(Entry(frame, id)->isEnabled()) << static_cast<int>(id);
 }
