@@ -172,21 +172,21 @@ CDlgManageLayers::CDlgManageLayers(Layer& layers, SharedSettings& settings, cons
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     LayerTree->setPalette(palette);
-    LayerTree->setGeometry(DialogUnits(7, 7, 290, 251));
+    LayerTree->setGeometry(DialogUnits(7, 7, 251, 251));
     connect(LayerTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnSelectionChanged(current); });
 
-    EditLabel = AddStaticText(*this, QStringLiteral("Edit type"), DialogUnits(310, 10, 120, 9));
+    EditLabel = AddStaticText(*this, QStringLiteral("Edit type"), DialogUnits(265, 10, 120, 9));
     EditLabel->setObjectName("editLabel");
     EditValue = new QLineEdit(this);
     EditValue->setObjectName("editValue");
-    EditValue->setGeometry(DialogUnits(310, 22, 150, 14));
-    LockButton = AddButton(*this, QStringLiteral("Lock"), "lockButton", DialogUnits(468, 22, 50, 14));
+    EditValue->setGeometry(DialogUnits(265, 22, 150, 14));
+    LockButton = AddButton(*this, QStringLiteral("Lock"), "lockButton", DialogUnits(421, 22, 50, 14));
     connect(LockButton, &QPushButton::clicked, this, &CDlgManageLayers::OnLock);
-    connect(AddButton(*this, QStringLiteral("Save Edit"), "saveEditButton", DialogUnits(310, 42, 60, 14)),
+    connect(AddButton(*this, QStringLiteral("Save Edit"), "saveEditButton", DialogUnits(265, 42, 60, 14)),
             &QPushButton::clicked, this, &CDlgManageLayers::OnSaveEdit);
 
-    ActiveLayerLabel = AddStaticText(*this, QStringLiteral("Active layer = ?"), DialogUnits(310, 72, 150, 9));
+    ActiveLayerLabel = AddStaticText(*this, QStringLiteral("Active layer = ?"), DialogUnits(265, 72, 150, 9));
     ActiveLayerLabel->setObjectName("activeLayerLabel");
 
     struct TableButton {
@@ -205,16 +205,16 @@ CDlgManageLayers::CDlgManageLayers(Layer& layers, SharedSettings& settings, cons
     };
     int y = 86;
     for (const TableButton& b : tableButtons) {
-        connect(AddButton(*this, QString::fromLatin1(b.Text), b.Name, DialogUnits(310, y, 70, 14)),
+        connect(AddButton(*this, QString::fromLatin1(b.Text), b.Name, DialogUnits(265, y, 64, 14)),
                 &QPushButton::clicked, this, b.Action);
-        AddStaticText(*this, QString::fromLatin1(b.Note), DialogUnits(386, y + 3, 150, 9));
+        AddStaticText(*this, QString::fromLatin1(b.Note), DialogUnits(335, y + 3, 200, 9));
         y += 22;
     }
-    connect(AddButton(*this, QStringLiteral("All"), "allButton", DialogUnits(310, 180, 40, 14)),
+    connect(AddButton(*this, QStringLiteral("All"), "allButton", DialogUnits(265, 180, 40, 14)),
             &QPushButton::clicked, this, &CDlgManageLayers::OnAll);
-    connect(AddButton(*this, QStringLiteral("None"), "noneButton", DialogUnits(356, 180, 40, 14)),
+    connect(AddButton(*this, QStringLiteral("None"), "noneButton", DialogUnits(311, 180, 40, 14)),
             &QPushButton::clicked, this, &CDlgManageLayers::OnNone);
-    connect(AddButton(*this, QStringLiteral("Edit"), "editButton", DialogUnits(310, 208, 60, 14)),
+    connect(AddButton(*this, QStringLiteral("Edit"), "editButton", DialogUnits(265, 208, 60, 14)),
             &QPushButton::clicked, this, &CDlgManageLayers::OnEdit);
 
     QPushButton* ok = AddButton(*this, QStringLiteral("OK"), "okButton", DialogUnits(485, 244, 50, 14));
