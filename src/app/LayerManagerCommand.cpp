@@ -10,14 +10,14 @@
 void OpenLayerManager(CPlintharView& view)
 {
     view.State().SuspendPaint = true;
-    const QPointer<CPlintharView> guard(&view);
-    auto redrawNow = [guard] {
-        if (guard)
-            guard->RunCommand(CommandId::RedrawView);
-    };
     // A manager also goes when its view is destroyed; by then the view is no
     // longer a CPlintharView (only its QWidget part is left), so the cast
     // fails and nothing reaches for its members.
+    const QPointer<QObject> guard(&view);
+    auto redrawNow = [guard] {
+        if (auto* alive = qobject_cast<CPlintharView*>(guard.data()))
+            alive->RunCommand(CommandId::RedrawView);
+    };
     auto postRedraw = [guard] {
         if (auto* alive = qobject_cast<CPlintharView*>(guard.data()))
             alive->PostToOwner(CommandId::RedrawView);

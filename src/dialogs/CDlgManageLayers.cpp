@@ -256,7 +256,7 @@ void CDlgManageLayers::Finish()
         return;
     Finished = true;
     if (LayerTree) {
-        const QSignalBlocker blocker(LayerTree);
+        LayerTree->blockSignals(true);
         LayerTree->clear();
         delete LayerTree;
         LayerTree = nullptr;
