@@ -276,6 +276,9 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::RedrawView:
     case CommandId::PaintNowCommand:
     case CommandId::ManageLayers:
+    case CommandId::SetGridSize:
+    case CommandId::SetMortarWidth:
+    case CommandId::ShortcutKeys:
     case CommandId::CountBricks:
         return true;
     case CommandId::ChooseLayer: return bool(ChooseLayer);

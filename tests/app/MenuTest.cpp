@@ -114,9 +114,7 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
     frame.UpdateCommandUi();
     const CommandId disabled[] = {CommandId::EditUndo,     CommandId::EditCopy,     CommandId::EditPaste,
                                   CommandId::QuickPrint,   CommandId::PrintCustom,  CommandId::PrintPreview,
-                                  CommandId::PrintSetup,
-                                  CommandId::SetGridSize,  CommandId::SetMortarWidth, CommandId::ShortcutKeys,
-                                  CommandId::RecentFile1};
+                                  CommandId::PrintSetup,   CommandId::RecentFile1};
     for (CommandId id : disabled) {
         ASSERT_NE(Entry(frame, id), nullptr) << static_cast<int>(id);
         EXPECT_FALSE(Entry(frame, id)->isEnabled()) << static_cast<int>(id);
@@ -124,7 +122,8 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
     const CommandId enabled[] = {CommandId::FileNew,  CommandId::FileSave,   CommandId::EditCut,
                                  CommandId::NewWindow, CommandId::AppAbout,  CommandId::WindowManager,
                                  CommandId::AppExit,  CommandId::ShowGrid,   CommandId::StyleOpen,
-                                 CommandId::CountBricks, CommandId::ManageLayers};
+                                 CommandId::CountBricks, CommandId::ManageLayers, CommandId::SetGridSize,
+                                 CommandId::SetMortarWidth, CommandId::ShortcutKeys};
     for (CommandId id : enabled)
         EXPECT_TRUE(Entry(frame, id)->isEnabled()) << static_cast<int>(id);
 }
