@@ -38,6 +38,14 @@ public:
     }
 };
 
+// Shows the messages a paint collected, one after another, stopping when a
+// box's event loop has taken the view away.
+void ShowCollected(const QPointer<CPlintharView>& view, Prompts& prompts, const DeferredPrompts& collected)
+{
+    for (qsizetype i = 0; i < collected.Texts.size() && view; ++i)
+        prompts.Show(collected.Texts[i], PromptButtons::Ok, collected.Icons[i]);
+}
+
 std::optional<ViewKey> ViewKeyOf(int key)
 {
     switch (key) {
@@ -146,24 +154,32 @@ void CPlintharView::PaintScene(Prompts& prompts)
 
 void CPlintharView::PaintNow()
 {
-    PaintScene(UserPrompts);
+    // Messages wait until the picture is done: a box's event loop may run
+    // anything, even the closing of this window, and must not do so while
+    // the scene is half painted.
+    DeferredPrompts collected;
+    PaintScene(collected);
     PictureFresh = true;
     repaint();
+    ShowCollected(this, UserPrompts, collected);
 }
 
 void CPlintharView::PaintBackgroundNow()
 {
     if (Painting)
         return;
-    const QScopedValueRollback painting(Painting, true);
-    if (BackBuffer.size() != size() || BackBuffer.isNull())
-        BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    QPainter painter(&BackBuffer);
-    PaintContext ctx{painter, painter, size(), Drawing, Shared, UserPrompts};
-    PaintViewBackground(ctx);
-    painter.end();
+    DeferredPrompts collected;
+    {
+        const QScopedValueRollback painting(Painting, true);
+        if (BackBuffer.size() != size() || BackBuffer.isNull())
+            BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QPainter painter(&BackBuffer);
+        PaintContext ctx{painter, painter, size(), Drawing, Shared, collected};
+        PaintViewBackground(ctx);
+    }
     PictureFresh = true;
     repaint();
+    ShowCollected(this, UserPrompts, collected);
 }
 
 void CPlintharView::Apply(Refresh refresh)
