@@ -3,6 +3,7 @@
 #include "app/LogList.h"
 #include "app/ViewCursor.h"
 #include "app/ViewDialogCommands.h"
+#include "app/ViewPrintCommands.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
 #include "dialogs/CDlgChooseStyle.h"
@@ -333,6 +334,11 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::SetMortarWidth: OpenMortarWidthDialog(*this); break;
     case CommandId::ShortcutKeys: ShowKeyList(*this); break;
     case CommandId::CountBricks: ShowBrickCount(*this); break;
+    case CommandId::PrintCustom: OpenPrintDialog(*this); break;
+    case CommandId::QuickPrint: QuickPrint(*this); break;
+    case CommandId::FilePrint:
+    case CommandId::FilePrintDirect: PrintView(*this); break;
+    case CommandId::PrintPreview: PreviewView(*this); break;
     case CommandId::ChooseLayer:
         if (ChooseLayer) {
             Drawing.SuspendPaint = true;

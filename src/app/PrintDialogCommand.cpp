@@ -1,0 +1,5 @@
+#include "app/ViewPrintCommands.h"
+
+#include "app/CPlintharView.h"
+
+void OpenPrintDialog(CPlintharView&) {}

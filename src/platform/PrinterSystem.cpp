@@ -1,0 +1,3 @@
+#include "platform/PrinterSystem.h"
+
+PrinterSystem::~PrinterSystem() = default;
