@@ -80,6 +80,7 @@ CChildFrame* CMainFrame::NewDrawingWindow()
                                   QStringLiteral("Plinthar%1").arg(NextDocumentNumber++));
     Mdi->addSubWindow(child);
     child->View()->PostToOwner = [this](CommandId id) { PostCommand(id); };
+    child->View()->Printers = Printers;
     connect(child->View(), &CPlintharView::FileUsed, this, [this](const QString& path) {
         Recent.Add(path);
         Recent.Save();

@@ -19,6 +19,7 @@ class Prompts;
 class QMdiArea;
 class QToolBar;
 struct SharedSettings;
+class PrinterSystem;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
@@ -45,6 +46,9 @@ public:
     MenuId CurrentMenu() const { return ShownMenu; }
     RecentFileList& RecentFiles() { return Recent; }
     CommandId ApplicationLook() const { return Look; }
+
+    // The machine's printers, handed to every new drawing window; may be null.
+    PrinterSystem* Printers = nullptr;
 
     // Runs `id` at the first target that handles it; does nothing when none does.
     void RouteCommand(CommandId id);

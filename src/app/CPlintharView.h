@@ -21,6 +21,7 @@ class Prompts;
 class FileChooser;
 class LogList;
 class QDialog;
+class PrinterSystem;
 
 class CPlintharView : public QWidget, public CommandTarget {
     Q_OBJECT
@@ -71,6 +72,9 @@ public:
 
     // The icons of the layer manager's tree, shared by every manager of this window.
     const LayerTreeImages TreeImages;
+
+    // The machine's printers for the custom print dialog; the main window sets it.
+    PrinterSystem* Printers = nullptr;
 
 signals:
     // The document title changed (Open, Save, Close): the child frame shows it.
