@@ -30,7 +30,8 @@ QPoint PrintBrickAnchor(const PrintPage& page, const PlacedBrick& brick, std::in
 {
     const double sX = ProjectAxis(brick.X);
     const double sY = ProjectAxis(brick.Y);
-    // Summed in this order, term by term, as the layout states it.
+    // Summed term by term in this order; another order may round differently
+    // just below a whole pixel and move the brick by one.
     const double xa = sX - sY + double(page.Layers.OriginX) - double(page.PreviewFrameLeft) -
                       double(page.PixelMinX) + double(page.LeftMarginQuarter);
     const double ya = sX + sY + double(levelOffset) - double(page.PixelMinY) + double(page.TopMarginQuarter);
