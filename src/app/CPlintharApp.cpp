@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/DialogFileChooser.h"
 #include "app/MessageBoxPrompts.h"
+#include "print/QtPrinterSystem.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,7 +14,7 @@
 // Resources live in a static library: they must be registered by hand.
 static void InitResources() { Q_INIT_RESOURCE(plinthar); }
 
-CPlintharApp::CPlintharApp(Prompts* prompts, FileChooser* chooser)
+CPlintharApp::CPlintharApp(Prompts* prompts, FileChooser* chooser, PrinterSystem* printers)
 {
     InitResources();
     if (!prompts) {
@@ -24,8 +25,13 @@ CPlintharApp::CPlintharApp(Prompts* prompts, FileChooser* chooser)
         OwnChooser = std::make_unique<DialogFileChooser>();
         chooser = OwnChooser.get();
     }
+    if (!printers) {
+        OwnPrinters = std::make_unique<QtPrinterSystem>();
+        printers = OwnPrinters.get();
+    }
     UserPrompts = prompts;
     Chooser = chooser;
+    Printers = printers;
     QApplication::setApplicationName(QStringLiteral("Plinthar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plinthar.png")));
 }
@@ -39,6 +45,7 @@ CPlintharApp::~CPlintharApp()
 bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show)
 {
     Frame = std::make_unique<CMainFrame>(Shared, *UserPrompts, *Chooser, this);
+    Frame->Printers = Printers;
     if (auto* boxes = dynamic_cast<MessageBoxPrompts*>(UserPrompts))
         boxes->SetParent(Frame.get());
     if (auto* dialogs = dynamic_cast<DialogFileChooser*>(Chooser))

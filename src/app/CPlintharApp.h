@@ -14,12 +14,15 @@
 class CMainFrame;
 class FileChooser;
 class Prompts;
+class PrinterSystem;
 
 class CPlintharApp : public QObject, public CommandTarget {
     Q_OBJECT
 public:
-    // Null `prompts` or `chooser` give the widget ones (message boxes, file dialogs).
-    explicit CPlintharApp(Prompts* prompts = nullptr, FileChooser* chooser = nullptr);
+    // Null `prompts` or `chooser` give the widget ones (message boxes, file
+    // dialogs); null `printers` gives the machine's printers.
+    explicit CPlintharApp(Prompts* prompts = nullptr, FileChooser* chooser = nullptr,
+                          PrinterSystem* printers = nullptr);
     ~CPlintharApp() override;
 
     // Start-up: the main frame with its saved layout, then one drawing window,
@@ -42,5 +45,7 @@ private:
     std::unique_ptr<FileChooser> OwnChooser;
     Prompts* UserPrompts;
     FileChooser* Chooser;
+    std::unique_ptr<PrinterSystem> OwnPrinters;
+    PrinterSystem* Printers;
     std::unique_ptr<CMainFrame> Frame;
 };

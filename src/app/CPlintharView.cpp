@@ -297,6 +297,7 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::SetMortarWidth:
     case CommandId::ShortcutKeys:
     case CommandId::CountBricks:
+    case CommandId::PrintCustom:
         return true;
     case CommandId::ChooseLayer: return bool(ChooseLayer);
     case CommandId::SelectStyle: return bool(ChooseStyle);

@@ -113,7 +113,7 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
             frame.Menus().Expand(menu);
     frame.UpdateCommandUi();
     const CommandId disabled[] = {CommandId::EditUndo,     CommandId::EditCopy,     CommandId::EditPaste,
-                                  CommandId::QuickPrint,   CommandId::PrintCustom,  CommandId::PrintPreview,
+                                  CommandId::QuickPrint,   CommandId::PrintPreview,
                                   CommandId::PrintSetup,   CommandId::RecentFile1};
     for (CommandId id : disabled) {
         ASSERT_NE(Entry(frame, id), nullptr) << static_cast<int>(id);
@@ -123,7 +123,7 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
                                  CommandId::NewWindow, CommandId::AppAbout,  CommandId::WindowManager,
                                  CommandId::AppExit,  CommandId::ShowGrid,   CommandId::StyleOpen,
                                  CommandId::CountBricks, CommandId::ManageLayers, CommandId::SetGridSize,
-                                 CommandId::SetMortarWidth, CommandId::ShortcutKeys};
+                                 CommandId::SetMortarWidth, CommandId::ShortcutKeys, CommandId::PrintCustom};
     for (CommandId id : enabled)
         EXPECT_TRUE(Entry(frame, id)->isEnabled()) << static_cast<int>(id);
 }
