@@ -492,17 +492,17 @@ void CPrintDlg::paintEvent(QPaintEvent* event)
     // even by the box itself: its message is given once until it changes.
     if (!collected.Messages.isEmpty() && !PreviewReported) {
         PreviewReported = true;
-        ShowDeferred(collected.Texts());
+        ShowDeferred(collected.Messages);
     }
 }
 
-void CPrintDlg::ShowDeferred(const QStringList& texts)
+void CPrintDlg::ShowDeferred(const QList<RecordingPrompts::Shown>& messages)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, texts] {
-            for (const QString& text : texts)
-                UserPrompts.Show(text, PromptButtons::Ok, PromptIcon::None);
+        [this, messages] {
+            for (const RecordingPrompts::Shown& shown : messages)
+                UserPrompts.Show(shown.Text, shown.Buttons, shown.Icon);
         },
         Qt::QueuedConnection);
 }

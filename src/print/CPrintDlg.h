@@ -5,6 +5,7 @@
 // leaves the dialog open.
 
 #include "print/BoundsTreeImages.h"
+#include "platform/StreamPrompts.h"
 #include "print/PageLayout.h"
 
 #include <QDialog>
@@ -83,7 +84,7 @@ private:
     void PaintLayers(PrintPage& page);
     // A repaint of the whole dialog after a change: the preview shown anew.
     void RepaintAll();
-    void ShowDeferred(const QStringList& texts);
+    void ShowDeferred(const QList<RecordingPrompts::Shown>& messages);
 
     const Layer& Layers;
     const BrickStyleList& Styles;
