@@ -30,6 +30,13 @@
 
 namespace {
 
+// The substitute fonts run wider than the one the template was made for: a
+// text control widens rather than cut its text short.
+void PlaceText(QWidget* control, QRect units)
+{
+    control->setGeometry(QRect(units.topLeft(), units.size().expandedTo(QSize(control->sizeHint().width(), 0))));
+}
+
 // The preview frame goes to a fixed pixel place, (510, 360), and grows to 420
 // by 250 pixels. The template keeps room for it there, beside the scaling
 // group and above the buttons, at 7 by 16 pixels per 4 by 8 dialog units (the
@@ -97,7 +104,7 @@ QLabel* StaticText(QWidget* parent, const QString& text, const QString& name, QR
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(units);
+    PlaceText(label, units);
     label->setAlignment(align | Qt::AlignTop);
     return label;
 }
@@ -114,7 +121,7 @@ QRadioButton* Radio(QWidget* parent, const QString& text, int id, QRect units)
 {
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(IdName(id));
-    radio->setGeometry(units);
+    PlaceText(radio, units);
     // The handlers check one button and uncheck the others themselves.
     radio->setAutoExclusive(false);
     return radio;
