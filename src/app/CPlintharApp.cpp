@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPageSetupDialog>
 
 // Resources live in a static library: they must be registered by hand.
 static void InitResources() { Q_INIT_RESOURCE(plinthar); }
@@ -62,7 +63,7 @@ bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show
 
 bool CPlintharApp::HandlesCommand(CommandId id) const
 {
-    return id == CommandId::FileNew || id == CommandId::AppAbout;
+    return id == CommandId::FileNew || id == CommandId::AppAbout || id == CommandId::PrintSetup;
 }
 
 void CPlintharApp::RunCommand(CommandId id)
@@ -75,5 +76,9 @@ void CPlintharApp::RunCommand(CommandId id)
         CAboutDlg box(Frame.get());
         emit AboutBoxShown(&box);
         box.exec();
+    } else if (id == CommandId::PrintSetup) {
+        QPageSetupDialog dialog(&Printer.Printer(), Frame.get());
+        emit PrintSetupShown(&dialog);
+        dialog.exec();
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The application object: owns the program-wide settings, the message boxes
 // and the file chooser, creates the main frame with its first drawing window,
-// and handles the application's commands (New, About).
+// and handles the application's commands (New, About, Print Setup).
 
 #include "app/CommandTarget.h"
+#include "app/ViewPrintCommands.h"
 #include "model/SharedSettings.h"
 
 #include <QObject>
@@ -15,6 +16,7 @@ class CMainFrame;
 class FileChooser;
 class Prompts;
 class PrinterSystem;
+class QDialog;
 
 class CPlintharApp : public QObject, public CommandTarget {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
 signals:
     // The About box is about to run modally; tests close it from here.
     void AboutBoxShown(QWidget* box);
+    // The Print Setup dialog is about to run modally; tests close it from here.
+    void PrintSetupShown(QDialog* dialog);
 
 private:
     SharedSettings Shared;
@@ -47,5 +51,7 @@ private:
     FileChooser* Chooser;
     std::unique_ptr<PrinterSystem> OwnPrinters;
     PrinterSystem* Printers;
+    // The printer Print Setup sets up and Print and Print Preview then use.
+    ApplicationPrinter Printer;
     std::unique_ptr<CMainFrame> Frame;
 };

@@ -298,6 +298,10 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::ShortcutKeys:
     case CommandId::CountBricks:
     case CommandId::PrintCustom:
+    case CommandId::QuickPrint:
+    case CommandId::FilePrint:
+    case CommandId::FilePrintDirect:
+    case CommandId::PrintPreview:
         return true;
     case CommandId::ChooseLayer: return bool(ChooseLayer);
     case CommandId::SelectStyle: return bool(ChooseStyle);

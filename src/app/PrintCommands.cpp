@@ -1,9 +1,155 @@
+// Quick print, Print and Print Preview of a drawing window.
+
 #include "app/ViewPrintCommands.h"
 
 #include "app/CPlintharView.h"
+#include "platform/Prompts.h"
+#include "print/QuickPrintPage.h"
+#include "render/PaintContext.h"
+#include "render/ScenePainter.h"
 
-void QuickPrint(CPlintharView&) {}
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
-void PrintView(CPlintharView&) {}
+namespace {
 
-void PreviewView(CPlintharView&) {}
+ApplicationPrinter* CurrentPrinter = nullptr;
+
+// Quick print offers neither a page range nor a selection nor printing to a file.
+constexpr QAbstractPrintDialog::PrintDialogOptions QuickPrintOptions = QAbstractPrintDialog::PrintShowPageSize |
+                                                                       QAbstractPrintDialog::PrintCollateCopies;
+constexpr QAbstractPrintDialog::PrintDialogOptions PrintOptions =
+    QuickPrintOptions | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange;
+
+bool RunStandardPrintDialog(QPrinter& printer, QWidget* parent, QAbstractPrintDialog::PrintDialogOptions options)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(options);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void RunPreviewModally(QPrintPreviewDialog& preview) { preview.exec(); }
+
+// Messages of a paint onto a printer are shown once the page is done, so no
+// message box runs with a painter open on the printer.
+class CollectedPrompts final : public Prompts {
+public:
+    QList<QString> Texts;
+    QList<PromptIcon> Icons;
+    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override
+    {
+        Texts.append(text);
+        Icons.append(icon);
+        return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+    }
+    void ShowTo(Prompts& user) const
+    {
+        for (qsizetype i = 0; i < Texts.size(); ++i)
+            user.Show(Texts[i], PromptButtons::Ok, Icons[i]);
+    }
+};
+
+// The printer that Print and Preview use: the application's, else `own`.
+QPrinter& PrinterFor(std::unique_ptr<QPrinter>& own)
+{
+    if (ApplicationPrinter* shared = ApplicationPrinter::Current())
+        return shared->Printer();
+    own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *own;
+}
+
+// The document's name in the print queue: the drawing window's title.
+QString DocumentName(const QWidget& view)
+{
+    for (const QWidget* widget = &view; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (!widget->windowTitle().isEmpty())
+            return widget->windowTitle();
+    return QStringLiteral("Plinthar");
+}
+
+// The view's picture painted onto a printer as onto its window, in the
+// printer's pixels at the window's size.
+void PaintViewOnto(CPlintharView& view, QPrinter& printer)
+{
+    CollectedPrompts collected;
+    {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return;
+        PaintContext ctx{painter, painter, view.size(), view.State(), view.Settings(), collected};
+        PaintScene(ctx);
+    }
+    collected.ShowTo(view.UserMessages());
+}
+
+} // namespace
+
+ApplicationPrinter::ApplicationPrinter()
+    : Shared(std::make_unique<QPrinter>(QPrinter::HighResolution)), Previous(CurrentPrinter)
+{
+    CurrentPrinter = this;
+}
+
+ApplicationPrinter::~ApplicationPrinter()
+{
+    if (CurrentPrinter == this)
+        CurrentPrinter = Previous;
+}
+
+ApplicationPrinter* ApplicationPrinter::Current() { return CurrentPrinter; }
+
+PrintCommandDialogs& ViewPrintDialogs()
+{
+    static PrintCommandDialogs dialogs{RunStandardPrintDialog, RunPreviewModally};
+    return dialogs;
+}
+
+void QuickPrint(CPlintharView& view)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ViewPrintDialogs().ChoosePrinter(printer, nullptr, QuickPrintOptions))
+        return;
+    printer.setDocName(QStringLiteral("Plinthar"));
+    // The sample's debug overlay belongs on the window, never on the page: it
+    // goes to a scratch picture of the window's size.
+    QImage windowPicture(view.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter window(&windowPicture);
+    CollectedPrompts collected;
+    {
+        QPainter page;
+        if (!page.begin(&printer))
+            return;
+        PaintContext ctx{page, window, view.size(), view.State(), view.Settings(), collected};
+        // The printable area, origin at its top left, in the printer's pixels.
+        PaintQuickPrintPage(ctx, QRect(0, 0, printer.width(), printer.height()));
+    }
+    collected.ShowTo(view.UserMessages());
+}
+
+void PrintView(CPlintharView& view)
+{
+    std::unique_ptr<QPrinter> own;
+    QPrinter& printer = PrinterFor(own);
+    if (!ViewPrintDialogs().ChoosePrinter(printer, view.window(), PrintOptions))
+        return;
+    printer.setDocName(DocumentName(view));
+    PaintViewOnto(view, printer);
+}
+
+void PreviewView(CPlintharView& view)
+{
+    std::unique_ptr<QPrinter> own;
+    QPrinter& printer = PrinterFor(own);
+    printer.setDocName(DocumentName(view));
+    QPrintPreviewDialog preview(&printer, view.window());
+    QPointer<CPlintharView> shown(&view);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [shown](QPrinter* target) {
+        if (shown && target)
+            PaintViewOnto(*shown, *target);
+    });
+    ViewPrintDialogs().RunPreview(preview);
+}

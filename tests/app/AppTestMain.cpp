@@ -1,5 +1,8 @@
 // Test main of the shell: a QApplication on the offscreen platform, settings
-// in a scratch directory so that no run sees another's or the user's.
+// in a scratch directory so that no run sees another's or the user's, and
+// print dialogs that never wait for a user.
+
+#include "app/ViewPrintCommands.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -13,6 +16,12 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    // Unless a test answers them itself, the print dialogs are cancelled and
+    // the preview closes at once, so no command waits for a user.
+    ViewPrintDialogs().ChoosePrinter = [](QPrinter&, QWidget*, QAbstractPrintDialog::PrintDialogOptions) {
+        return false;
+    };
+    ViewPrintDialogs().RunPreview = [](QPrintPreviewDialog&) {};
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

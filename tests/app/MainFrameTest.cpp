@@ -113,7 +113,7 @@ TEST_F(MainFrameTest, AcceleratorsRunTheirCommandsAndNeverReachTheView)
     ASSERT_EQ(Files.Calls.size(), 1) << "Ctrl+S reaches the view's Save";
     EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Save);
 
-    // Copy, Paste, Undo and Print have no handler: their keys still stop here.
+    // Copy, Paste and Undo have no handler and Print's dialog is cancelled: their keys still stop here.
     const QKeyCombination eaten[] = {
         Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V,
         Qt::CTRL | Qt::Key_Z,      Qt::ALT | Qt::Key_Backspace, Qt::CTRL | Qt::Key_P, Qt::Key_F6,

@@ -112,9 +112,8 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
         if (auto* menu = qobject_cast<QMenu*>(entry.Action->parent()))
             frame.Menus().Expand(menu);
     frame.UpdateCommandUi();
-    const CommandId disabled[] = {CommandId::EditUndo,     CommandId::EditCopy,     CommandId::EditPaste,
-                                  CommandId::QuickPrint,   CommandId::PrintPreview,
-                                  CommandId::PrintSetup,   CommandId::RecentFile1};
+    const CommandId disabled[] = {CommandId::EditUndo, CommandId::EditCopy, CommandId::EditPaste,
+                                  CommandId::RecentFile1};
     for (CommandId id : disabled) {
         ASSERT_NE(Entry(frame, id), nullptr) << static_cast<int>(id);
         EXPECT_FALSE(Entry(frame, id)->isEnabled()) << static_cast<int>(id);
@@ -123,7 +122,8 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
                                  CommandId::NewWindow, CommandId::AppAbout,  CommandId::WindowManager,
                                  CommandId::AppExit,  CommandId::ShowGrid,   CommandId::StyleOpen,
                                  CommandId::CountBricks, CommandId::ManageLayers, CommandId::SetGridSize,
-                                 CommandId::SetMortarWidth, CommandId::ShortcutKeys, CommandId::PrintCustom};
+                                 CommandId::SetMortarWidth, CommandId::ShortcutKeys, CommandId::PrintCustom,
+                                 CommandId::QuickPrint, CommandId::PrintPreview, CommandId::PrintSetup};
     for (CommandId id : enabled)
         EXPECT_TRUE(Entry(frame, id)->isEnabled()) << static_cast<int>(id);
 }
