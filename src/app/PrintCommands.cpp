@@ -80,6 +80,8 @@ void PaintViewOnto(CPlintharView& view, QPrinter& printer)
         QPainter painter;
         if (!painter.begin(&printer))
             return;
+        // The page shows what the window shows: nothing outside its client area.
+        painter.setClipRect(QRect(QPoint(0, 0), view.size()));
         PaintContext ctx{painter, painter, view.size(), view.State(), view.Settings(), collected};
         PaintScene(ctx);
     }

@@ -106,6 +106,8 @@ void PaintQuickPrintPage(PaintContext& ctx, const QRect& page)
     PaintResources resources(ctx);
     QPainter& surface = ctx.Surface;
     surface.save();
+    // Like a printer's own surface, the page takes nothing outside its printable area.
+    surface.setClipRect(page, Qt::IntersectClip);
     // The page's background colour, as the window's; only opaque drawing shows it.
     surface.setBackground(Qt::black);
 

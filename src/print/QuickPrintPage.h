@@ -23,7 +23,8 @@ QString ActiveLayerText(std::int32_t activeLayer);
 // "Front" text and (in a view mode above 0) the "Active Layer" text, the axes
 // and grid centred on `page`, the active layer's axes when ActiveLayer is
 // above 0, the layers of the view mode without selection colours, and the
-// sample panel's frame. `page` is the printable area in device pixels.
+// sample panel's frame. `page` is the printable area in device pixels;
+// nothing is drawn outside it.
 // ctx.Window takes the sample's debug overlay and ctx.ClientSize still bounds
 // the bricks that print, as in the window. Lowers ActiveLayer to 49 when it
 // is 50 or more.

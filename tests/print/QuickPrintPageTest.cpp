@@ -219,7 +219,9 @@ TEST_F(QuickPrintPageTest, AxesAreCentredOnThePage)
 
 TEST_F(QuickPrintPageTest, AxesFollowThePageRectangleNotTheWindow)
 {
-    // A page whose printable area is smaller than the image: its own centre.
+    // A page whose printable area is smaller than the image: its own centre,
+    // and nothing beyond its edges, though the Active Layer text runs past x 1000.
+    View.ViewMode = 1;
     QPainter page(&Page);
     QPainter window(&Window);
     PaintContext ctx{page, window, Window.size(), View, Settings, Prompts};
@@ -228,6 +230,9 @@ TEST_F(QuickPrintPageTest, AxesFollowThePageRectangleNotTheWindow)
     EXPECT_EQ(At(500, 200), qRgb(50, 50, 50));
     EXPECT_EQ(At(600, 450), qRgb(50, 50, 50));
     EXPECT_EQ(At(1200, 400), PageGrey);
+    EXPECT_GT(Count(QRect(900, 15, 100, 100), White), 1000);
+    const QRect outside(1000, 0, 1400, 1600);
+    EXPECT_EQ(Count(outside, PageGrey), outside.width() * outside.height());
 }
 
 TEST_F(QuickPrintPageTest, SampleUnderTheTextsFrameOverThemOverlayOnTheWindow)
