@@ -137,14 +137,14 @@ std::optional<PdfInfo> ReadPdfInfo(const QString& pdf)
     return info;
 }
 
-QImage RenderFirstPage(const QString& pdf)
+QImage RenderFirstPage(const QString& pdf, int dpi)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return {};
     const QString base = dir.filePath(QStringLiteral("page"));
     const Run run = RunTool(QStringLiteral("pdftoppm"),
-                            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
                              base});
     if (run.ExitCode != 0)

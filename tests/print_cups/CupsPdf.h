@@ -19,6 +19,16 @@ QString PdfQueueMissing();
 // PLINTHAR_REQUIRE_CUPS=1: a missing queue fails the test instead of skipping it.
 bool CupsRequired();
 
+// Skips the test (or fails it, as above) when the queue is not there.
+#define REQUIRE_PDF_QUEUE()                                                                        \
+    do {                                                                                           \
+        if (const QString missing = PdfQueueMissing(); !missing.isEmpty()) {                       \
+            if (CupsRequired())                                                                    \
+                FAIL() << missing.toStdString() << " (PLINTHAR_REQUIRE_CUPS=1)";                   \
+            GTEST_SKIP() << missing.toStdString();                                                 \
+        }                                                                                          \
+    } while (false)
+
 // Where cups-pdf puts this user's jobs: the Out setting of its configuration
 // with ${HOME} and ${USER} filled in from the password database, as cups-pdf
 // does.
@@ -42,8 +52,8 @@ struct PdfInfo {
 };
 std::optional<PdfInfo> ReadPdfInfo(const QString& pdf);
 
-// Page 1 rendered by pdftoppm at 72 dpi: one pixel per point.
-QImage RenderFirstPage(const QString& pdf);
+// Page 1 rendered by pdftoppm; at 72 dpi a pixel is a point.
+QImage RenderFirstPage(const QString& pdf, int dpi = 72);
 
 // Pixels of `image` within `tolerance` of `colour` in each channel.
 int CountColour(const QImage& image, QRgb colour, int tolerance = 6);

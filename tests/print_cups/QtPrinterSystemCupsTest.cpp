@@ -6,20 +6,12 @@
 #include "render/FaceColours.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
-
-#define REQUIRE_PDF_QUEUE()                                                                                  \
-    do {                                                                                                     \
-        if (const QString missing = PdfQueueMissing(); !missing.isEmpty()) {                                 \
-            if (CupsRequired())                                                                              \
-                FAIL() << missing.toStdString() << " (PLINTHAR_REQUIRE_CUPS=1)";                             \
-            GTEST_SKIP() << missing.toStdString();                                                           \
-        }                                                                                                    \
-    } while (false)
 
 // What the page told the painter about itself, in points of the paper.
 struct PageSeen {
@@ -127,7 +119,8 @@ TEST_P(QtPrinterSystemCupsPage, PrintsOnePageOfThePaperWithTheRectanglesInPlace)
                 painter.fillRect(QRect(inch, inch + i * inch, inch, inch / 2), QColor::fromRgb(colours[i]));
         });
     ASSERT_TRUE(printed);
-    EXPECT_GE(seen.Dpi, 72);
+    // Printer pixels, not the screen's.
+    EXPECT_GE(seen.Dpi, 300);
     // The driver keeps margins, so the painter's origin is inside the paper.
     EXPECT_FALSE(seen.FullPage);
     EXPECT_GT(seen.Printable.left(), seen.Paper.left());
@@ -166,6 +159,8 @@ TEST_P(QtPrinterSystemCupsPage, PrintsOnePageOfThePaperWithTheRectanglesInPlace)
         EXPECT_TRUE(NearColour(pixelAt(middle + QPointF(-72, 0)), qRgb(255, 255, 255)))
             << "left of rectangle " << i;
     }
+    if (!HasFailure())
+        QFile::remove(*pdf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, QtPrinterSystemCupsPage,
