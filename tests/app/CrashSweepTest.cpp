@@ -763,7 +763,7 @@ protected:
     // The program with its real message boxes, answered by the dialog answerer.
     CMainFrame& StartWithMessageBoxes()
     {
-        App = std::make_unique<CPlintharApp>(nullptr, &Files);
+        App = std::make_unique<CPlintharApp>(nullptr, &Files, &Printers);
         EXPECT_TRUE(App->InitInstance(std::nullopt));
         CMainFrame& frame = *App->MainFrame();
         QApplication::setActiveWindow(&frame);
@@ -936,7 +936,7 @@ public:
 TEST_F(CrashSweepTest, PaintAskedForFromAMessageBoxOfThePaint)
 {
     PaintAgainPrompts prompts;
-    App = std::make_unique<CPlintharApp>(&prompts, &Files);
+    App = std::make_unique<CPlintharApp>(&prompts, &Files, &Printers);
     ASSERT_TRUE(App->InitInstance(std::nullopt));
     CPlintharView& view = *App->MainFrame()->ActiveView();
     prompts.View = &view;

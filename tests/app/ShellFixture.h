@@ -8,6 +8,7 @@
 #include "app/CPlintharApp.h"
 #include "app/CPlintharView.h"
 #include "platform/FileChooser.h"
+#include "platform/PrinterSystem.h"
 #include "platform/StreamPrompts.h"
 
 #include <QApplication>
@@ -35,6 +36,16 @@ public:
     QStringList Answers;
 };
 
+// A machine without printers: the shell tests never reach a real print queue,
+// whatever their random clicks press.
+class NoPrinters final : public PrinterSystem {
+public:
+    QStringList PrinterNames() override { return {}; }
+    QString DefaultPrinterName() override { return {}; }
+    std::optional<Papers> PapersOf(const QString&) override { return std::nullopt; }
+    bool PrintPage(const PageRequest&, const std::function<void(QPainter&)>&) override { return false; }
+};
+
 inline void ClearShellSettings() { ShellSettings().clear(); }
 
 class ShellTest : public ::testing::Test {
@@ -46,7 +57,7 @@ protected:
     // so that its shortcuts take their keys.
     CMainFrame& Start(const std::optional<QString>& drawing = std::nullopt)
     {
-        App = std::make_unique<CPlintharApp>(&Answers, &Files);
+        App = std::make_unique<CPlintharApp>(&Answers, &Files, &Printers);
         EXPECT_TRUE(App->InitInstance(drawing));
         CMainFrame& frame = *App->MainFrame();
         frame.activateWindow();
@@ -64,6 +75,7 @@ protected:
 
     RecordingPrompts Answers;
     ScriptedChooser Files;
+    NoPrinters Printers;
     std::unique_ptr<CPlintharApp> App;
 };
 
