@@ -9,22 +9,9 @@
 
 #include <QPointer>
 
-namespace {
-
-// A view that was given no printer system sees a machine without printers.
-class NoPrinters final : public PrinterSystem {
-public:
-    QStringList PrinterNames() override { return {}; }
-    QString DefaultPrinterName() override { return {}; }
-    std::optional<Papers> PapersOf(const QString&) override { return std::nullopt; }
-    bool PrintPage(const PageRequest&, const std::function<void(QPainter&)>&) override { return false; }
-};
-
-} // namespace
-
 void OpenPrintDialog(CPlintharView& view)
 {
-    NoPrinters none;
+    NoPrinterSystem none;
     PrinterSystem& printers = view.Printers ? *view.Printers : none;
     const DrawingState& drawing = view.State();
     CPrintDlg dialog(drawing.Layers, drawing.TheBrickTypes, drawing.ViewMode, view.Settings(), printers,

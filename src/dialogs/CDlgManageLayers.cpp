@@ -8,6 +8,7 @@
 #include "dialogs/ChooserControls.h"
 #include "dialogs/LayerTreeImages.h"
 
+#include "model/DecimalValue.h"
 #include "model/Layer.h"
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
@@ -60,26 +61,6 @@ protected:
         style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
     }
 };
-
-// Leading blanks, an optional sign and digits, as far as they go; no digits
-// read as 0, and a number beyond 32 bits stops at the nearest end of the range.
-std::int32_t LeadingInteger(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    constexpr std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        value = std::min(value * 10 + (text[i].unicode() - u'0'), limit);
-    if (negative)
-        value = -value;
-    return std::int32_t(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::int32_t>::max()));
-}
 
 int Depth(const QTreeWidgetItem* item)
 {
@@ -431,7 +412,7 @@ void CDlgManageLayers::OnSaveEdit()
     }
     for (const FieldWord& field : FieldWords) {
         if (label.startsWith(field.Word)) {
-            SaveField(*ticked, label, LeadingInteger(valueText));
+            SaveField(*ticked, label, DecimalValue(valueText));
             return;
         }
     }

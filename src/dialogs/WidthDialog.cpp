@@ -3,6 +3,7 @@
 #include "dialogs/WidthDialog.h"
 
 #include "dialogs/SpinArrows.h"
+#include "model/DecimalValue.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,24 +28,7 @@ QFont WidthDialogFont()
 
 std::int32_t WidthFromText(const QString& text)
 {
-    qsizetype at = 0;
-    while (at < text.size() && text[at].isSpace())
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
-        negative = text[at] == u'-';
-        ++at;
-    }
-    std::int64_t magnitude = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
-        magnitude = magnitude * 10 + (text[at].unicode() - u'0');
-        // Past the limit further digits change nothing, and the sum stays small.
-        if (magnitude > Int32Max + 1)
-            break;
-    }
-    if (negative)
-        return static_cast<std::int32_t>(-std::min(magnitude, Int32Max + 1));
-    return static_cast<std::int32_t>(std::min(magnitude, Int32Max));
+    return DecimalValue(text);
 }
 
 std::int32_t SteppedWidth(std::int32_t value, int delta)

@@ -3,7 +3,7 @@
 // from a file opened in text mode: CR LF reads as one line end, and a read
 // takes at most 298 characters, so a longer line comes in several pieces.
 
-#include "files/DecimalValue.h"
+#include "model/DecimalValue.h"
 
 #include <QByteArray>
 #include <QString>

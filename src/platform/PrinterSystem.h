@@ -41,3 +41,13 @@ public:
     // cannot be opened or the page not begun; nothing is printed then.
     virtual bool PrintPage(const PageRequest& request, const std::function<void(QPainter&)>& paint) = 0;
 };
+
+// A machine without printers: for a view that was given no printer system,
+// and for tests that must never reach a real print queue.
+class NoPrinterSystem final : public PrinterSystem {
+public:
+    QStringList PrinterNames() override { return {}; }
+    QString DefaultPrinterName() override { return {}; }
+    std::optional<Papers> PapersOf(const QString&) override { return std::nullopt; }
+    bool PrintPage(const PageRequest&, const std::function<void(QPainter&)>&) override { return false; }
+};

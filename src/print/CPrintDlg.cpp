@@ -3,6 +3,7 @@
 
 #include "print/CPrintDlg.h"
 
+#include "model/DecimalValue.h"
 #include "model/Layer.h"
 #include "model/SharedSettings.h"
 #include "platform/PrinterSystem.h"
@@ -57,25 +58,6 @@ const QPoint PreviewFramePlace(510, 360);
 const QString UnableText = QStringLiteral("Unable to get paper size");
 
 QString IdName(int id) { return QStringLiteral("id%1").arg(id); }
-
-// An edit's text as the C library reads an integer: optional blanks and sign,
-// then the leading digits; no digits give 0. Held inside 32 bits.
-long long LeadingInteger(const QString& text)
-{
-    qsizetype at = 0;
-    while (at < text.size() && text[at].isSpace())
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
-        negative = text[at] == u'-';
-        ++at;
-    }
-    constexpr long long Limit = std::numeric_limits<std::int32_t>::max();
-    long long magnitude = 0;
-    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
-        magnitude = std::min(magnitude * 10 + (text[at].unicode() - u'0'), Limit + 1);
-    return negative ? -magnitude : std::min(magnitude, Limit);
-}
 
 // An edit's text as the C library reads a real number; not a number gives 0.
 double LeadingDecimal(const QString& text)
@@ -398,7 +380,7 @@ int CPrintDlg::PaperEntryOfSelection() const
 std::pair<double, double> CPrintDlg::PaperTenths() const
 {
     if (CustomSize->isChecked())
-        return {double(LeadingInteger(CustomWidth->text())) * 10, double(LeadingInteger(CustomHeight->text())) * 10};
+        return {double(DecimalValue(CustomWidth->text())) * 10, double(DecimalValue(CustomHeight->text())) * 10};
     const PaperEntry& paper = PaperTable()[size_t(std::clamp(PaperIndex, 0, PaperEntryCount - 1))];
     return {double(paper.Width), double(paper.Height)};
 }
@@ -437,15 +419,15 @@ void CPrintDlg::ShowStep() { StepEdit->setText(QString::number(Trackbar->value()
 
 void CPrintDlg::ReadMargins()
 {
-    TopMargin = MarginOf(LeadingInteger(TopMarginEdit->text()));
-    LeftMargin = MarginOf(LeadingInteger(LeftMarginEdit->text()));
+    TopMargin = MarginOf(DecimalValue(TopMarginEdit->text()));
+    LeftMargin = MarginOf(DecimalValue(LeftMarginEdit->text()));
     TopMarginQuarter = TopMargin / 4;
     LeftMarginQuarter = LeftMargin / 4;
 }
 
 void CPrintDlg::OnApplyScale()
 {
-    Trackbar->setValue(ClampScaleStep(LeadingInteger(StepEdit->text())));
+    Trackbar->setValue(ClampScaleStep(DecimalValue(StepEdit->text())));
     ShowStep();
     ReadMargins();
     RepaintAll();
@@ -531,8 +513,8 @@ void CPrintDlg::OnPrint()
     PrinterSystem::PageRequest request;
     request.Printer = PrinterList->currentText();
     if (CustomSize->isChecked()) {
-        const long long width = LeadingInteger(CustomWidth->text());
-        const long long height = LeadingInteger(CustomHeight->text());
+        const long long width = DecimalValue(CustomWidth->text());
+        const long long height = DecimalValue(CustomHeight->text());
         // A paper without a size cannot be printed on.
         if (width <= 0 || height <= 0)
             return;

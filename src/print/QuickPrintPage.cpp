@@ -23,16 +23,6 @@ namespace {
 constexpr int TextCellHeight = 100;
 constexpr int TextAverageWidth = 100;
 
-QFont TextFontOfPixelSize(int pixelSize)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 // The average character width as the named face's own tables give it: the
 // mean of the lower-case letters and the space weighted by how often they
 // occur in English text. A substitute face shares the advances but may
@@ -86,9 +76,9 @@ QFont QuickPrintFont(const QPaintDevice* device)
     // the average character is as wide as asked.
     int pixels = TextCellHeight;
     for (; pixels > 1; --pixels)
-        if (QFontMetrics(TextFontOfPixelSize(pixels), device).height() <= TextCellHeight)
+        if (QFontMetrics(TimesFontOfPixelSize(pixels), device).height() <= TextCellHeight)
             break;
-    QFont font = TextFontOfPixelSize(pixels);
+    QFont font = TimesFontOfPixelSize(pixels);
     const qreal average = WeightedAverageCharWidth(QFontMetricsF(font, device));
     if (average > 0)
         font.setStretch(std::clamp(int(std::lround(100.0 * TextAverageWidth / average)), 1, 4000));

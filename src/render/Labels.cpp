@@ -16,7 +16,22 @@ namespace {
 constexpr QRgb LabelText = qRgb(200, 200, 200);
 constexpr QRgb LabelBackground = qRgb(50, 50, 50);
 
-QFont LabelFontOfPixelSize(int pixelSize)
+// The largest pixel size whose cell height (ascent plus descent) is at most
+// the label height; the font files do not change while the program runs.
+int LabelPixelSize()
+{
+    static const int size = [] {
+        for (int pixels = LabelCellHeight; pixels > 1; --pixels)
+            if (QFontMetrics(TimesFontOfPixelSize(pixels)).height() <= LabelCellHeight)
+                return pixels;
+        return LabelCellHeight;
+    }();
+    return size;
+}
+
+} // namespace
+
+QFont TimesFontOfPixelSize(int pixelSize)
 {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
@@ -26,24 +41,9 @@ QFont LabelFontOfPixelSize(int pixelSize)
     return font;
 }
 
-// The largest pixel size whose cell height (ascent plus descent) is at most
-// the label height; the font files do not change while the program runs.
-int LabelPixelSize()
-{
-    static const int size = [] {
-        for (int pixels = LabelCellHeight; pixels > 1; --pixels)
-            if (QFontMetrics(LabelFontOfPixelSize(pixels)).height() <= LabelCellHeight)
-                return pixels;
-        return LabelCellHeight;
-    }();
-    return size;
-}
-
-} // namespace
-
 QFont LabelFont()
 {
-    return LabelFontOfPixelSize(LabelPixelSize());
+    return TimesFontOfPixelSize(LabelPixelSize());
 }
 
 QString FrontLabelText(std::int32_t sampleFaceY)

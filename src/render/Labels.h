@@ -13,7 +13,10 @@
 inline constexpr int LabelCellHeight = 24;
 
 // "Times New Roman" (or the face fontconfig puts in for it), normal weight,
-// with the pixel size whose cell height is LabelCellHeight.
+// upright, at `pixelSize` pixels.
+QFont TimesFontOfPixelSize(int pixelSize);
+
+// The Times font with the pixel size whose cell height is LabelCellHeight.
 QFont LabelFont();
 
 // "Front %d" with the sample's Y face, at most 19 characters.

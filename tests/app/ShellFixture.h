@@ -36,16 +36,6 @@ public:
     QStringList Answers;
 };
 
-// A machine without printers: the shell tests never reach a real print queue,
-// whatever their random clicks press.
-class NoPrinters final : public PrinterSystem {
-public:
-    QStringList PrinterNames() override { return {}; }
-    QString DefaultPrinterName() override { return {}; }
-    std::optional<Papers> PapersOf(const QString&) override { return std::nullopt; }
-    bool PrintPage(const PageRequest&, const std::function<void(QPainter&)>&) override { return false; }
-};
-
 inline void ClearShellSettings() { ShellSettings().clear(); }
 
 class ShellTest : public ::testing::Test {
@@ -75,7 +65,8 @@ protected:
 
     RecordingPrompts Answers;
     ScriptedChooser Files;
-    NoPrinters Printers;
+    // No random click of a shell test reaches a real print queue.
+    NoPrinterSystem Printers;
     std::unique_ptr<CPlintharApp> App;
 };
 

@@ -1,6 +1,6 @@
 // The fgets-style pieces of file bytes and the C-style decimal conversion.
 
-#include "files/DecimalValue.h"
+#include "model/DecimalValue.h"
 #include "files/LineReader.h"
 #include "FileTestSupport.h"
 

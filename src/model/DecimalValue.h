@@ -1,8 +1,10 @@
 #pragma once
-// The integer value of a value line, read the way the C library's decimal
-// conversion to a 32-bit integer reads it. Inline: a drawing file is mostly
-// value lines.
+// An integer read the way the C library's decimal conversion to a 32-bit
+// integer reads it: the value lines of the files and the number boxes of the
+// dialogs. Inline: a drawing file is mostly value lines.
 
+#include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <limits>
 
@@ -32,4 +34,13 @@ inline std::int32_t DecimalValue(const char* begin, const char* end)
     if (negative)
         return std::int32_t(-value); // -limit is INT32_MIN exactly
     return value >= limit ? std::numeric_limits<std::int32_t>::max() : std::int32_t(value);
+}
+
+// The same for the text of a number box.
+inline std::int32_t DecimalValue(const QString& text)
+{
+    // Characters outside Latin-1 become '?', which ends the number as any
+    // other non-digit does.
+    const QByteArray latin = text.toLatin1();
+    return DecimalValue(latin.constData(), latin.constData() + latin.size());
 }
