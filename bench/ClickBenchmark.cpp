@@ -9,7 +9,6 @@
 #include "platform/StreamPrompts.h"
 #include "render/ScenePainter.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,15 +113,3 @@ void BM_OnePaintScene(benchmark::State& state)
 BENCHMARK(BM_OnePaintScene)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

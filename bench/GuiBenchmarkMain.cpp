@@ -1,13 +1,14 @@
-// Benchmark main for the painters: a QGuiApplication on the offscreen platform
-// (the labels need fonts), then Google Benchmark.
+// Benchmark main for the painters and the view: a QApplication on the
+// offscreen platform (labels need fonts, the view needs widgets), then Google
+// Benchmark.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
