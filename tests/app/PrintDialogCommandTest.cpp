@@ -3,6 +3,7 @@
 // the redraw its closing brings.
 
 #include "ShellFixture.h"
+#include "../support/ScriptedPrinters.h"
 #include "app/FrameMenus.h"
 #include "platform/PrinterSystem.h"
 #include "print/CPrintDlg.h"
@@ -16,30 +17,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// One printer with A4 paper; every page is painted into an image.
-class OnePrinter final : public PrinterSystem {
-public:
-    QStringList PrinterNames() override { return {"Office"}; }
-    QString DefaultPrinterName() override { return "Office"; }
-    std::optional<Papers> PapersOf(const QString&) override
-    {
-        return Papers{QPageSize(QPageSize::A4), {QPageSize(QPageSize::A4)}};
-    }
-    bool PrintPage(const PageRequest& request, const std::function<void(QPainter&)>& paint) override
-    {
-        Requests.append(request);
-        QImage page(1400, 1400, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        paint(painter);
-        painter.end();
-        Pages.append(page);
-        return true;
-    }
-    QList<PageRequest> Requests;
-    QList<QImage> Pages;
-};
 
 QAction* CommandEntry(CMainFrame& frame, CommandId id)
 {
@@ -67,7 +44,9 @@ TEST_F(PrintDialogCommandTest, MenuOpensTheDialogOnTheViewsDrawingAndItsClosingR
 {
     CMainFrame& frame = Start();
     CPlintharView& view = *frame.ActiveView();
-    OnePrinter printers;
+    ScriptedPrinters printers;
+    printers.Machine = {{"Office", PrinterSystem::Papers{QPageSize(QPageSize::A4), {QPageSize(QPageSize::A4)}}}};
+    printers.Default = "Office";
     view.Printers = &printers;
     view.State().Layers.Slot(0)->Bricks.push_back(PlacedBrick{.X = -40, .Y = 12, .StyleId = 7});
     QAction* entry = CommandEntry(frame, CommandId::PrintCustom);

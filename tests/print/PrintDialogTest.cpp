@@ -4,6 +4,7 @@
 
 #include "print/CPrintDlg.h"
 
+#include "../support/ScriptedPrinters.h"
 #include "model/BuiltInStyles.h"
 #include "model/Layer.h"
 #include "model/SharedSettings.h"
@@ -32,48 +33,6 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-// A machine whose printers, papers and pages come from the test.
-class ScriptedPrinters final : public PrinterSystem {
-public:
-    struct Printer {
-        QString Name;
-        std::optional<Papers> Paper;
-    };
-    QList<Printer> Machine;
-    QString Default;
-    int PaperQueries = 0;
-    QList<PageRequest> Requests;
-    QList<QImage> Pages;
-
-    QStringList PrinterNames() override
-    {
-        QStringList names;
-        for (const Printer& printer : Machine)
-            names << printer.Name;
-        return names;
-    }
-    QString DefaultPrinterName() override { return Default; }
-    std::optional<Papers> PapersOf(const QString& name) override
-    {
-        ++PaperQueries;
-        for (const Printer& printer : Machine)
-            if (printer.Name == name)
-                return printer.Paper;
-        return std::nullopt;
-    }
-    bool PrintPage(const PageRequest& request, const std::function<void(QPainter&)>& paint) override
-    {
-        Requests.append(request);
-        QImage page(1400, 1400, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        paint(painter);
-        painter.end();
-        Pages.append(page);
-        return true;
-    }
-};
 
 QPageSize Size(QPageSize::PageSizeId id) { return QPageSize(id); }
 // A paper that no entry of the table has.
