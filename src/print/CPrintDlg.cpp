@@ -441,8 +441,13 @@ void CPrintDlg::RepaintAll()
 
 QRect CPrintDlg::PreviewFrameGeometry() const { return PreviewBox->geometry(); }
 
-void CPrintDlg::PaintLayers(PrintPage& page)
+void CPrintDlg::PaintLayers(QPainter& surface, Prompts& prompts, float sizeFactor)
 {
+    PrintPage page{.Surface = surface, .Layers = Layers, .Styles = Styles, .Prompts = prompts,
+                   .PageScale = CurrentPageScale, .SizeFactor = sizeFactor,
+                   .PreviewFrameLeft = PreviewFrame.left(), .PixelMinX = Bounds.PixelMinX,
+                   .PixelMinY = Bounds.PixelMinY, .LeftMarginQuarter = LeftMarginQuarter,
+                   .TopMarginQuarter = TopMarginQuarter};
     // A view mode paints from the active layer down, and the table ends at 49.
     if (ViewMode > 0 && Shared.ActiveLayer > Layer::SlotCount - 1)
         Shared.ActiveLayer = Layer::SlotCount - 1;
@@ -470,12 +475,7 @@ void CPrintDlg::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         // Nothing clips the preview to its frame; the frame only marks the page.
         painter.translate(PreviewFrame.topLeft());
-        PrintPage page{.Surface = painter, .Layers = Layers, .Styles = Styles, .Prompts = collected,
-                       .PageScale = CurrentPageScale, .SizeFactor = PreviewSizeFactor,
-                       .PreviewFrameLeft = PreviewFrame.left(), .PixelMinX = Bounds.PixelMinX,
-                       .PixelMinY = Bounds.PixelMinY, .LeftMarginQuarter = LeftMarginQuarter,
-                       .TopMarginQuarter = TopMarginQuarter};
-        PaintLayers(page);
+        PaintLayers(painter, collected, PreviewSizeFactor);
     }
     // The window system repaints the same preview whenever it is uncovered,
     // even by the box itself: its message is given once until it changes.
@@ -528,12 +528,7 @@ void CPrintDlg::OnPrint()
 
     Printers.PrintPage(request, [&](QPainter& surface) {
         // The bricks sit where the last preview paint placed its frame.
-        PrintPage page{.Surface = surface, .Layers = Layers, .Styles = Styles, .Prompts = collected,
-                       .PageScale = CurrentPageScale, .SizeFactor = PrintSizeFactor,
-                       .PreviewFrameLeft = PreviewFrame.left(), .PixelMinX = Bounds.PixelMinX,
-                       .PixelMinY = Bounds.PixelMinY, .LeftMarginQuarter = LeftMarginQuarter,
-                       .TopMarginQuarter = TopMarginQuarter};
-        PaintLayers(page);
+        PaintLayers(surface, collected, PrintSizeFactor);
     });
 }
 

@@ -18,7 +18,7 @@
 class BrickStyleList;
 class Layer;
 class PrinterSystem;
-struct PrintPage;
+class QPainter;
 class Prompts;
 struct SharedSettings;
 class QComboBox;
@@ -81,7 +81,9 @@ private:
     std::pair<double, double> PaperTenths() const;
     void ReadMargins();
     void ShowStep();
-    void PaintLayers(PrintPage& page);
+    // The bricks of the view mode's layers on `surface`, placed from the
+    // preview frame, the extents and the margins, at the current page scale.
+    void PaintLayers(QPainter& surface, Prompts& prompts, float sizeFactor);
     // A repaint of the whole dialog after a change: the preview shown anew.
     void RepaintAll();
     void ShowDeferred(const QList<RecordingPrompts::Shown>& messages);
