@@ -2,6 +2,7 @@
 // down to the window showing the new picture, against one PaintScene of the
 // same drawing at the same size.
 
+#include "support/DocumentTestAccess.h"
 #include "BenchDrawing.h"
 #include "app/CPlintharView.h"
 #include "model/SharedSettings.h"
@@ -39,14 +40,14 @@ struct ClickFixture {
         View.show();
         if (!QTest::qWaitForWindowExposed(&View))
             qFatal("the view was never shown");
-        MakeBenchDrawing(View.State().Layers, bricks);
+        MakeBenchDrawing(TestLayers(View.State()), bricks);
         View.PaintNow();
         QCoreApplication::processEvents();
     }
 
     std::vector<PlacedBrick>& ActiveBricks()
     {
-        return View.State().Layers.Slot(Settings.ActiveLayer)->Bricks;
+        return TestLayers(View.State()).Slot(Settings.ActiveLayer())->Bricks;
     }
 
     void SendButton(QEvent::Type type)

@@ -1,6 +1,7 @@
 // Painting a whole window of 10,000 and 100,000 bricks with PaintScene,
 // against filling and outlining the same faces with a bare QPainter loop.
 
+#include "support/DocumentTestAccess.h"
 #include "BenchDrawing.h"
 #include "PaintFloor.h"
 #include "model/DrawingState.h"
@@ -27,8 +28,8 @@ struct PaintFixture {
 
     explicit PaintFixture(int bricks)
     {
-        MakeBenchDrawing(View.Layers, bricks);
-        Floor = BuildFloorScene(View.Layers, View.TheBrickTypes, BenchClientSize);
+        MakeBenchDrawing(TestLayers(View), bricks);
+        Floor = BuildFloorScene(TestLayers(View), View.TheBrickTypes, BenchClientSize);
     }
 
     void PaintSceneOnto(QImage& image)

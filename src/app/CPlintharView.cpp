@@ -83,7 +83,7 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
 
     // The choosers belong to the main window; their redraw reaches this view.
     ChooseLayer = [this] {
-        CDlgChooseLayer dialog(Drawing.Layers, Shared, window());
+        CDlgChooseLayer dialog(Drawing.Document, Shared, window());
         dialog.SetPostRedraw([this] { RequestRedraw(); });
         dialog.exec();
     };
@@ -92,7 +92,7 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
         dialog.SetPostRedraw([this] { RequestRedraw(); });
         dialog.exec();
     };
-    ChooseBrick = [this](PlacedBrick& brick) {
+    ChooseBrick = [this](const PlacedBrick& brick) {
         CDlgChooseBrick dialog(Drawing.TheBrickTypes, &brick, Shared, window());
         dialog.exec();
     };

@@ -12,7 +12,7 @@
 void ShowBrickCount(CPlintharView& view)
 {
     const std::optional<QString> report =
-        BuildCountReport(view.State().Layers, view.State().TheBrickTypes, view.Settings().ActiveLayer);
+        BuildCountReport(view.State().Layers(), view.State().TheBrickTypes, view.Settings().ActiveLayer());
     if (!report) {
         view.UserMessages().Show("There are no brick styles loaded", PromptButtons::Ok, PromptIcon::Error);
         return;

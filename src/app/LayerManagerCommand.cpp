@@ -22,7 +22,7 @@ void OpenLayerManager(CPlintharView& view)
         if (auto* alive = qobject_cast<CPlintharView*>(guard.data()))
             alive->PostToOwner(CommandId::RedrawView);
     };
-    auto* manager = new CDlgManageLayers(view.State().Layers, view.Settings(), view.TreeImages,
+    auto* manager = new CDlgManageLayers(view.State().Document, view.Settings(), view.TreeImages,
                                          view.UserMessages(), redrawNow, postRedraw, &view);
     manager->setWindowFlag(Qt::Window);
     manager->show();

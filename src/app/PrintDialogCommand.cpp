@@ -14,7 +14,7 @@ void OpenPrintDialog(CPlintharView& view)
     NoPrinterSystem none;
     PrinterSystem& printers = view.Printers ? *view.Printers : none;
     const DrawingState& drawing = view.State();
-    CPrintDlg dialog(drawing.Layers, drawing.TheBrickTypes, drawing.ViewMode, view.Settings(), printers,
+    CPrintDlg dialog(drawing.Layers(), drawing.TheBrickTypes, drawing.ViewMode, view.Settings(), printers,
                      view.UserMessages(), view.window());
     dialog.SetPostRedraw([guard = QPointer<CPlintharView>(&view)] {
         if (guard && guard->PostToOwner)

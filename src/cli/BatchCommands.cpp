@@ -39,13 +39,13 @@ bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSet
                 Prompts& prompts)
 {
     if (options.DrawingPath) {
-        view.DrawingPath = *options.DrawingPath;
-        QFile file(view.DrawingPath);
-        if (!file.open(QIODevice::ReadOnly)) {
+        view.SetDrawingPath(*options.DrawingPath);
+        Layer layers;
+        if (ReadDrawingFile(view.DrawingPath(), layers) != OpenResult::Read) {
             prompts.Show(OpenFailed);
             return false;
         }
-        ReadDrawing(file, view.Layers);
+        view.Document.ResetDrawing(std::move(layers));
     }
     if (options.StylePath) {
         view.StyleFilePath = *options.StylePath;
@@ -80,7 +80,7 @@ void ApplyRenderOptions(const CommandLineOptions& options, DrawingState& view,
                         SharedSettings& settings)
 {
     if (options.ActiveLayer)
-        settings.ActiveLayer = *options.ActiveLayer;
+        settings.SetActiveLayer(*options.ActiveLayer);
     if (options.ViewMode)
         view.ViewMode = *options.ViewMode;
     if (options.ShowGrid)
@@ -140,9 +140,9 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
     if (!LoadInputs(options, view, settings, prompts))
         return ExitFileFailed;
     if (options.ActiveLayer)
-        settings.ActiveLayer = *options.ActiveLayer;
+        settings.SetActiveLayer(*options.ActiveLayer);
     const std::optional<QString> report =
-        BuildCountReport(view.Layers, view.TheBrickTypes, settings.ActiveLayer);
+        BuildCountReport(view.Layers(), view.TheBrickTypes, settings.ActiveLayer());
     if (!report) {
         prompts.Show(NoStyles, PromptButtons::Ok, PromptIcon::Error);
         return ExitFileFailed;
@@ -157,7 +157,7 @@ int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
     DrawingState view(settings);
     if (!LoadInputs(options, view, settings, prompts))
         return ExitFileFailed;
-    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers), prompts);
+    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), prompts);
 }
 
 int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)

@@ -15,7 +15,7 @@
 #include <QListWidget>
 #include <QPainter>
 
-CDlgChooseBrick::CDlgChooseBrick(const BrickStyleList& styles, PlacedBrick* target,
+CDlgChooseBrick::CDlgChooseBrick(const BrickStyleList& styles, const PlacedBrick* target,
                                  SharedSettings& settings, QWidget* parent)
     : QDialog(parent), Styles(styles), TargetBrick(target), Settings(settings)
 {

@@ -16,7 +16,7 @@ class CDlgChooseBrick : public QDialog {
     Q_OBJECT
 public:
     // `target` may be null: the dialog then opens empty.
-    CDlgChooseBrick(const BrickStyleList& styles, PlacedBrick* target, SharedSettings& settings,
+    CDlgChooseBrick(const BrickStyleList& styles, const PlacedBrick* target, SharedSettings& settings,
                     QWidget* parent = nullptr);
 
     void OnSpinDelta(int delta);
@@ -37,7 +37,7 @@ private:
     void ShowStyle(std::int32_t id);
 
     const BrickStyleList& Styles;
-    PlacedBrick* TargetBrick;
+    const PlacedBrick* TargetBrick;
     SharedSettings& Settings;
     std::int32_t Shown = 0;
     QLineEdit* NumberEdit;

@@ -6,13 +6,13 @@
 #include "dialogs/ChooserControls.h"
 #include "dialogs/SpinArrows.h"
 
-#include "model/Layer.h"
+#include "model/ActiveLayer.h"
 #include "model/SharedSettings.h"
 
 #include <QLineEdit>
 
-CDlgChooseLayer::CDlgChooseLayer(Layer& layers, SharedSettings& settings, QWidget* parent)
-    : QDialog(parent), Layers(layers), Settings(settings)
+CDlgChooseLayer::CDlgChooseLayer(CPlintharDoc& document, SharedSettings& settings, QWidget* parent)
+    : QDialog(parent), Document(document), Settings(settings)
 {
     SetUpChooserFrame(*this, "Plinthar - Choose Layer", 259, 127);
     AddStaticText(*this,
@@ -28,7 +28,7 @@ CDlgChooseLayer::CDlgChooseLayer(Layer& layers, SharedSettings& settings, QWidge
 void CDlgChooseLayer::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ShowNumber(*NumberEdit, Settings.ActiveLayer);
+    ShowNumber(*NumberEdit, Settings.ActiveLayer());
 }
 
 void CDlgChooseLayer::OnSpinDelta(int delta)
@@ -56,11 +56,8 @@ QString CDlgChooseLayer::EditText() const
 
 void CDlgChooseLayer::accept()
 {
-    // The selection shows only on the active layer, so it is cleared before that changes.
-    if (DrawingLayer* active = Layers.Slot(Settings.ActiveLayer))
-        active->ClearSelection();
     // Deliberately not limited to the table: readers treat other values as an empty slot.
-    Settings.ActiveLayer = EditNumber(*NumberEdit);
+    ChooseActiveLayer(Settings, Document, EditNumber(*NumberEdit));
     QDialog::accept();
     if (PostRedraw)
         PostRedraw();

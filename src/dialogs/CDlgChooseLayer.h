@@ -4,14 +4,14 @@
 #include <QDialog>
 #include <functional>
 
-class Layer;
+class CPlintharDoc;
 class QLineEdit;
 struct SharedSettings;
 
 class CDlgChooseLayer : public QDialog {
     Q_OBJECT
 public:
-    CDlgChooseLayer(Layer& layers, SharedSettings& settings, QWidget* parent = nullptr);
+    CDlgChooseLayer(CPlintharDoc& document, SharedSettings& settings, QWidget* parent = nullptr);
 
     // Called once when the dialog closes, by OK or Cancel; the view binds it
     // to its queued redraw.
@@ -32,7 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Layer& Layers;
+    CPlintharDoc& Document;
     SharedSettings& Settings;
     std::function<void()> PostRedraw;
     QLineEdit* NumberEdit;

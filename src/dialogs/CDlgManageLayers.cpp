@@ -1,14 +1,21 @@
 // The layer manager: builds the tree from the layer table and keeps the two
 // in step as its buttons change them. When the table was changed behind its
-// back (by the view or by another manager), it rebuilds the tree first, so no
-// button ever writes through a position that no longer names a layer or brick.
+// back (by the view, by another manager, by Undo), the document's signal has
+// it rebuild the tree, and each button checks again first, so no button ever
+// writes through a position that no longer names a layer or brick.
 
 #include "dialogs/CDlgManageLayers.h"
 
 #include "dialogs/ChooserControls.h"
 #include "dialogs/LayerTreeImages.h"
 
+#include "model/CPlintharDoc.h"
 #include "model/DecimalValue.h"
+#include "model/edits/ChangeLayer.h"
+#include "model/edits/DeleteLayers.h"
+#include "model/edits/EditBricks.h"
+#include "model/edits/InsertLayer.h"
+#include "model/ActiveLayer.h"
 #include "model/Layer.h"
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
@@ -16,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyleOption>
@@ -125,15 +133,16 @@ QPushButton* AddButton(QDialog& dialog, const QString& text, const char* name, Q
 
 } // namespace
 
-CDlgManageLayers::CDlgManageLayers(Layer& layers, SharedSettings& settings, const LayerTreeImages& images,
+CDlgManageLayers::CDlgManageLayers(CPlintharDoc& document, SharedSettings& settings, const LayerTreeImages& images,
                                    Prompts& prompts, std::function<void()> redrawNow,
                                    std::function<void()> postRedraw, QWidget* parent)
-    : QDialog(parent), Layers(layers), Settings(settings), UserPrompts(prompts),
+    : QDialog(parent), Document(document), Settings(settings), UserPrompts(prompts),
       RedrawNow(std::move(redrawNow)), PostRedraw(std::move(postRedraw))
 {
     for (int pair = 0; pair < LayerTreeImages::ImageCount / 2; ++pair)
         Icons[pair] = images.Icon(LayerTreeImages::Pair(2 * pair));
 
+    connect(&Document, &CPlintharDoc::DrawingChanged, this, &CDlgManageLayers::OnDrawingChanged);
     setWindowTitle(QStringLiteral("Plinthar - Manage Layers"));
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -248,7 +257,7 @@ void CDlgManageLayers::Finish()
 
 void CDlgManageLayers::ShowActiveLayer()
 {
-    ActiveLayerLabel->setText(QStringLiteral("Active layer =  %1").arg(Settings.ActiveLayer));
+    ActiveLayerLabel->setText(QStringLiteral("Active layer =  %1").arg(Settings.ActiveLayer()));
 }
 
 QTreeWidgetItem* CDlgManageLayers::NewItem(const QString& text, int pair) const
@@ -263,8 +272,8 @@ QTreeWidgetItem* CDlgManageLayers::NewItem(const QString& text, int pair) const
 std::vector<CDlgManageLayers::LayerShape> CDlgManageLayers::TableShape() const
 {
     std::vector<LayerShape> shape;
-    for (int slot = 0; slot < Layers.LayerCount(); ++slot) {
-        const DrawingLayer& layer = *Layers.Slot(slot);
+    for (int slot = 0; slot < Layers().LayerCount(); ++slot) {
+        const DrawingLayer& layer = *Layers().Slot(slot);
         LayerShape& s = shape.emplace_back(LayerShape{layer.Name(), layer.Level, {}});
         s.Bricks.reserve(layer.Bricks.size());
         for (const PlacedBrick& brick : layer.Bricks)
@@ -279,8 +288,8 @@ void CDlgManageLayers::BuildTree()
     const QSignalBlocker blocker(LayerTree);
     LayerTree->clear();
     QList<QTreeWidgetItem*> layerItems;
-    for (int slot = 0; slot < Layers.LayerCount(); ++slot) {
-        const DrawingLayer& layer = *Layers.Slot(slot);
+    for (int slot = 0; slot < Layers().LayerCount(); ++slot) {
+        const DrawingLayer& layer = *Layers().Slot(slot);
         QTreeWidgetItem* layerItem = NewItem(layer.Name(), P::LayerItem);
         if (layer.Bricks.empty()) {
             layerItem->addChild(NewItem(QStringLiteral("No Bricks"), P::NoBricksItem));
@@ -332,6 +341,23 @@ void CDlgManageLayers::BuildTreeKeepingTicks()
         LayerTree->setCurrentItem(item);
 }
 
+const Layer& CDlgManageLayers::Layers() const
+{
+    return Document.Layers();
+}
+
+template <class Edit, class... Args> void CDlgManageLayers::Push(Args&&... args)
+{
+    const QScopedValueRollback editing(Editing, true);
+    Document.Push(std::make_unique<Edit>(Document, std::forward<Args>(args)...));
+}
+
+void CDlgManageLayers::OnDrawingChanged()
+{
+    if (!Editing && Built)
+        RefreshIfStale();
+}
+
 void CDlgManageLayers::RefreshIfStale()
 {
     if (LayerTree && TableShape() != Shown)
@@ -369,7 +395,7 @@ void CDlgManageLayers::SetAllChecks(Qt::CheckState state)
 
 bool CDlgManageLayers::RoomForAnotherLayer()
 {
-    if (Layers.LayerCount() < Layer::SlotCount)
+    if (Layers().LayerCount() < Layer::SlotCount)
         return true;
     UserPrompts.Show(FullTableMessage, PromptButtons::Ok);
     return false;
@@ -418,10 +444,11 @@ void CDlgManageLayers::OnSaveEdit()
     }
     if (Depth(ticked) != 1)
         return;
-    DrawingLayer* layer = Layers.Slot(LayerTree->indexOfTopLevelItem(ticked));
+    const int slot = LayerTree->indexOfTopLevelItem(ticked);
+    const DrawingLayer* layer = Layers().Slot(slot);
     if (!layer)
         return;
-    layer->SetName(valueText.left(DrawingLayer::MaxNameLength));
+    Push<ChangeLayer>(QStringLiteral("Rename Layer"), slot, valueText.left(DrawingLayer::MaxNameLength), layer->Level);
     ticked->setText(0, layer->Name());
     TableChanged();
 }
@@ -436,28 +463,40 @@ void CDlgManageLayers::SaveField(QTreeWidgetItem& ticked, const QString& label, 
                          PromptButtons::Ok);
         return;
     }
-    DrawingLayer* layer = Layers.Slot(LayerTree->indexOfTopLevelItem(TopOf(&ticked)));
+    const int slot = LayerTree->indexOfTopLevelItem(TopOf(&ticked));
+    const DrawingLayer* layer = Layers().Slot(slot);
     if (!layer)
         return;
-    PlacedBrick* brick = nullptr;
+    std::size_t index = 0;
     if (depth == 4) {
         QTreeWidgetItem* brickItem = ticked.parent();
-        const int index = brickItem->parent()->indexOfChild(brickItem);
-        if (index < 0 || size_t(index) >= layer->Bricks.size())
+        const int at = brickItem->parent()->indexOfChild(brickItem);
+        if (at < 0 || size_t(at) >= layer->Bricks.size())
             return;
-        brick = &layer->Bricks[size_t(index)];
+        index = size_t(at);
     }
     ticked.setText(0, label + u' ' + QString::number(value));
     if (depth == 2) {
-        layer->Level = value;
-    } else if (label.startsWith(QLatin1String("Brick type"))) {
-        brick->StyleId = value;
-    } else if (label.startsWith(QLatin1String("Rotation"))) {
-        brick->Rotation = value;
-    } else if (label.startsWith(QLatin1String("XPosition"))) {
-        brick->X = value;
-    } else if (label.startsWith(QLatin1String("YPosition"))) {
-        brick->Y = value;
+        Push<ChangeLayer>(QStringLiteral("Set Layer Level"), slot, layer->Name(), value);
+    } else {
+        PlacedBrick brick = layer->Bricks[index];
+        QString name;
+        if (label.startsWith(QLatin1String("Brick type"))) {
+            brick.StyleId = value;
+            name = QStringLiteral("Set Brick Type");
+        } else if (label.startsWith(QLatin1String("Rotation"))) {
+            brick.Rotation = value;
+            name = QStringLiteral("Set Brick Rotation");
+        } else if (label.startsWith(QLatin1String("XPosition"))) {
+            brick.X = value;
+            name = QStringLiteral("Set Brick XPosition");
+        } else if (label.startsWith(QLatin1String("YPosition"))) {
+            brick.Y = value;
+            name = QStringLiteral("Set Brick YPosition");
+        }
+        if (!name.isEmpty())
+            Push<EditBricks>(name, slot, std::vector<BrickChange>{{.What = BrickChange::Kind::Set, .Index = index,
+                                                                   .Before = layer->Bricks[index], .After = brick}});
     }
     TableChanged();
 }
@@ -470,9 +509,7 @@ void CDlgManageLayers::OnSetActiveLayer()
     int position = 0;
     if (!FirstTickedLayer(&position))
         return;
-    if (DrawingLayer* active = Layers.Slot(Settings.ActiveLayer))
-        active->ClearSelection();
-    Settings.ActiveLayer = position;
+    ChooseActiveLayer(Settings, Document, position);
     ShowActiveLayer();
 }
 
@@ -483,10 +520,9 @@ void CDlgManageLayers::OnAddLayer()
     RefreshIfStale();
     if (!RoomForAnotherLayer())
         return;
-    const int slot = Layers.LayerCount();
+    const int slot = Layers().LayerCount();
     const std::int32_t level = slot == 0 ? 0 : 62;
-    if (!Layers.InsertLayer(slot, DrawingLayer(QStringLiteral("Layer (%1)").arg(slot), level)))
-        return;
+    Push<InsertLayer>(QStringLiteral("Add Layer"), slot, DrawingLayer(QStringLiteral("Layer (%1)").arg(slot), level));
     QTreeWidgetItem* item = NewItem(QStringLiteral("Added Layer (%1)").arg(slot), LayerTreeImages::LayerItem);
     item->addChild(NewItem(QStringLiteral("No Bricks"), LayerTreeImages::NoBricksItem));
     item->addChild(NewItem(QStringLiteral("Height %1").arg(level), LayerTreeImages::HeightItem));
@@ -505,8 +541,7 @@ void CDlgManageLayers::OnInsertLayer()
     if (!FirstTickedLayer(&position))
         return;
     const QString name = QStringLiteral("I-Layer (%1)").arg(position);
-    if (!Layers.InsertLayer(position, DrawingLayer(name, position == 0 ? 0 : 62)))
-        return;
+    Push<InsertLayer>(QStringLiteral("Insert Layer"), position, DrawingLayer(name, position == 0 ? 0 : 62));
     // Deliberately without children: they show when a manager is next opened.
     LayerTree->insertTopLevelItem(position, NewItem(name, LayerTreeImages::LayerItem));
     TableChanged();
@@ -518,10 +553,13 @@ void CDlgManageLayers::OnDeleteLayers()
         return;
     RefreshIfStale();
     int position = 0;
+    std::vector<int> positions;
     while (QTreeWidgetItem* ticked = FirstTickedLayer(&position)) {
         delete ticked;
-        Layers.RemoveLayer(position);
+        positions.push_back(position);
     }
+    if (!positions.empty())
+        Push<DeleteLayers>(std::move(positions));
     TableChanged();
 }
 

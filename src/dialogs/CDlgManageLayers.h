@@ -1,7 +1,8 @@
 #pragma once
 // The modeless layer manager: the layer table as a tree with check boxes, and
 // the buttons that add, insert, delete, rename and re-level layers, edit single
-// bricks and choose the active layer. Every change goes into the table at once.
+// bricks and choose the active layer. Every change goes to the document at
+// once, as one undoable edit; the tree follows the document's changes.
 
 #include "model/PlacedBrick.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class CPlintharDoc;
 class Layer;
 class LayerTreeImages;
 class Prompts;
@@ -28,7 +30,7 @@ public:
     // `redrawNow` repaints the view at once (Edit); `postRedraw` asks for a
     // repaint once the dialog has gone (closing). The dialog deletes itself
     // when it closes.
-    CDlgManageLayers(Layer& layers, SharedSettings& settings, const LayerTreeImages& images,
+    CDlgManageLayers(CPlintharDoc& document, SharedSettings& settings, const LayerTreeImages& images,
                      Prompts& prompts, std::function<void()> redrawNow, std::function<void()> postRedraw,
                      QWidget* parent = nullptr);
     ~CDlgManageLayers() override;
@@ -79,8 +81,12 @@ private:
     QTreeWidgetItem* NewItem(const QString& text, int pair) const;
     void SaveField(QTreeWidgetItem& ticked, const QString& label, std::int32_t value);
     bool RoomForAnotherLayer();
+    // Runs one of this manager's edits; the tree is kept in step by the caller.
+    template <class Edit, class... Args> void Push(Args&&... args);
+    void OnDrawingChanged();
 
-    Layer& Layers;
+    const Layer& Layers() const;
+    CPlintharDoc& Document;
     SharedSettings& Settings;
     // Copied, so that the dialog never reaches back to the view for them.
     QIcon Icons[7];
@@ -97,5 +103,7 @@ private:
     bool Locked = false;
     bool Built = false;
     bool Finished = false;
+    // Set while this manager's own edit runs: its tree is already in step.
+    bool Editing = false;
     std::vector<LayerShape> Shown;
 };

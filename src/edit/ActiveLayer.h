@@ -1,13 +1,11 @@
 #pragma once
-// The layer that the editing commands work on: the slot of ActiveLayer, noted
-// in CurrentLayer as it is looked up. Null for an empty slot or an index
-// outside the table.
+// The layer that the editing commands work on: the slot of ActiveLayer. Null
+// for an empty slot or an index outside the table.
 
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 
-inline DrawingLayer* LookUpActiveLayer(DrawingState& view, const SharedSettings& settings)
+inline const DrawingLayer* LookUpActiveLayer(const DrawingState& view, const SharedSettings& settings)
 {
-    view.CurrentLayer = settings.ActiveLayer;
-    return view.Layers.Slot(settings.ActiveLayer);
+    return view.Layers().Slot(settings.ActiveLayer());
 }

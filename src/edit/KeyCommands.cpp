@@ -1,6 +1,7 @@
 #include "edit/KeyCommands.h"
 
 #include "edit/Selection.h"
+#include "model/ActiveLayer.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 
@@ -48,18 +49,8 @@ Refresh OnChar(DrawingState& view, SharedSettings& settings, Prompts& prompts,
     case u'j': return Insert(view, settings, Side::Left, "Insert brick on left");
     case u'k': return Insert(view, settings, Side::Right, "Insert brick on right");
     case u'm': return Insert(view, settings, Side::Front, "Insert brick on front");
-    case u'l':
-        if (settings.ActiveLayer > 0) {
-            --settings.ActiveLayer;
-            return Refresh::RequestRedraw;
-        }
-        return Refresh::None;
-    case u'o':
-        if (settings.ActiveLayer < 49 && view.Layers.Slot(settings.ActiveLayer + 1)) {
-            ++settings.ActiveLayer;
-            return Refresh::RequestRedraw;
-        }
-        return Refresh::None;
+    case u'l': return StepActiveLayerDown(settings) ? Refresh::RequestRedraw : Refresh::None;
+    case u'o': return StepActiveLayerUp(settings, view.Layers()) ? Refresh::RequestRedraw : Refresh::None;
     case u'q':
         view.DebugLog.AppendUntrimmed(QStringLiteral("Sync style"));
         SyncStyleToSelectedBrick(view, settings);

@@ -1,6 +1,9 @@
 #include "edit/MousePlacement.h"
 
 #include "edit/ActiveLayer.h"
+#include "edit/BrickEdit.h"
+#include "model/ActiveLayer.h"
+#include "model/edits/EditBricks.h"
 #include "platform/Prompts.h"
 
 #include <cmath>
@@ -160,26 +163,27 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
 
     const int code = view.SampleRotation();
     const float lift = Lift(code, view.SampleHeight, view.SampleLength, view.SampleWidth);
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer) {
-        if (settings.ActiveLayer == 0) {
+        if (!ResetActiveLayerForPlacing(settings)) {
             prompts.Show(QStringLiteral("The drawing has no layers.\n\nCreate a new layer using the Layer Manager."),
                          PromptButtons::Ok, PromptIcon::Information);
         } else {
-            settings.ActiveLayer = 0;
             prompts.Show(QStringLiteral("The drawing has no layers.\n\nThe ActiveLayer has been\nreset to level zero.\n\nCreate a new layer using the Layer Manager."),
                          PromptButtons::Ok, PromptIcon::Information);
         }
         return Refresh::None;
     }
-    const QPointF origin(double(view.Layers.OriginX) + settings.DisplayOffsetX,
-                         double(view.Layers.OriginY) + settings.DisplayOffsetY
-                             - double(view.Layers.BaseOf(settings.ActiveLayer)));
+    const QPointF origin(double(view.Layers().OriginX) + settings.DisplayOffsetX,
+                         double(view.Layers().OriginY) + settings.DisplayOffsetY
+                             - double(view.Layers().BaseOf(settings.ActiveLayer())));
     if (const auto position = PositionUnderClick(release, origin, lift, settings.SnapToGrid,
                                                  SnapStep(settings.GridWidth))) {
-        layer->ClearSelection();
-        layer->Bricks.push_back({.X = position->X, .Y = position->Y, .StyleId = settings.CurrentStyle,
-                                 .Rotation = code, .Selected = 1});
+        std::vector<BrickChange> steps = ClearSelectionSteps(layer->Bricks);
+        steps.push_back({.What = BrickChange::Kind::Insert, .Index = layer->Bricks.size(),
+                         .After = {.X = position->X, .Y = position->Y, .StyleId = settings.CurrentStyle,
+                                   .Rotation = code, .Selected = 1}});
+        PushBrickEdit(view, QStringLiteral("Place Brick"), settings.ActiveLayer(), std::move(steps));
     }
     return Refresh::PaintNow;
 }

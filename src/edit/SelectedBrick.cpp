@@ -1,6 +1,7 @@
 #include "edit/SelectedBrick.h"
 
 #include "edit/ActiveLayer.h"
+#include "edit/BrickEdit.h"
 #include "platform/Prompts.h"
 
 namespace {
@@ -17,24 +18,27 @@ std::int32_t Offset(std::int32_t value, std::int64_t by)
 Refresh TurnSelectedBrick(DrawingState& view, const SharedSettings& settings, Prompts& prompts,
                           Turn turn)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock || !layer || layer->Bricks.empty())
         return Refresh::None;
-    PlacedBrick* brick = layer->SelectedBrick();
+    const PlacedBrick* brick = layer->SelectedBrick();
     if (!brick) {
         prompts.Show(QStringLiteral("No brick is selected !"));
         return Refresh::None;
     }
-    brick->Rotation = ApplyTurn(turn, brick->Rotation);
+    PlacedBrick turned = *brick;
+    turned.Rotation = ApplyTurn(turn, brick->Rotation);
+    PushBrickEdit(view, QStringLiteral("Turn Brick"), settings.ActiveLayer(),
+                  {SetStep(layer->Bricks, std::size_t(brick - layer->Bricks.data()), turned)});
     return Refresh::RequestRedraw;
 }
 
 Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side side)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock || !layer || layer->Bricks.empty())
         return Refresh::None;
-    PlacedBrick* selected = layer->SelectedBrick();
+    const PlacedBrick* selected = layer->SelectedBrick();
     if (!selected)
         return Refresh::None;
 
@@ -45,57 +49,66 @@ Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side si
         : GetXDimension(view.TheBrickTypes, selected->StyleId, selected->Rotation);
     const std::int64_t step = extent / 4 + settings.MortarWidth / 2;
 
-    auto& bricks = layer->Bricks;
-    const auto at = selected - bricks.data();
-    PlacedBrick& s = bricks[size_t(at)];
+    const auto& bricks = layer->Bricks;
+    const std::size_t at = std::size_t(selected - bricks.data());
+    const PlacedBrick& old = bricks[at];
+    std::vector<BrickChange> steps;
     if (side == Side::Behind || side == Side::Left) {
         // The old brick follows as a copy; the selected record becomes the new brick.
-        PlacedBrick copy = s;
+        PlacedBrick copy = old;
         copy.Selected = 0;
+        PlacedBrick added = old;
         if (side == Side::Behind)
-            s.Y = Offset(s.Y, -step);
+            added.Y = Offset(old.Y, -step);
         else
-            s.X = Offset(s.X, -step);
-        s.StyleId = settings.CurrentStyle;
-        s.Rotation = code;
-        bricks.insert(bricks.begin() + at + 1, copy);
+            added.X = Offset(old.X, -step);
+        added.StyleId = settings.CurrentStyle;
+        added.Rotation = code;
+        steps.push_back(SetStep(bricks, at, added));
+        steps.push_back({.What = BrickChange::Kind::Insert, .Index = at + 1, .After = copy});
     } else {
-        PlacedBrick added{.X = s.X, .Y = s.Y, .StyleId = settings.CurrentStyle, .Rotation = code,
+        PlacedBrick added{.X = old.X, .Y = old.Y, .StyleId = settings.CurrentStyle, .Rotation = code,
                           .Selected = 1};
         if (side == Side::Right)
-            added.X = Offset(s.X, step);
+            added.X = Offset(old.X, step);
         else
-            added.Y = Offset(s.Y, step);
-        s.Selected = 0;
-        bricks.insert(bricks.begin() + at + 1, added);
+            added.Y = Offset(old.Y, step);
+        PlacedBrick deselected = old;
+        deselected.Selected = 0;
+        steps.push_back(SetStep(bricks, at, deselected));
+        steps.push_back({.What = BrickChange::Kind::Insert, .Index = at + 1, .After = added});
     }
+    PushBrickEdit(view, QStringLiteral("Insert Brick"), settings.ActiveLayer(), std::move(steps));
     return Refresh::RequestRedraw;
 }
 
 Refresh RestyleSelectedBrick(DrawingState& view, SharedSettings& settings, Prompts& prompts,
                              const BrickChooser& chooseBrick)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
     if (!brick) {
         prompts.Show(QStringLiteral("Please select a brick first"));
         return Refresh::None;
     }
-    const auto index = brick - layer->Bricks.data();
-    const int slot = settings.ActiveLayer;
+    const std::size_t index = std::size_t(brick - layer->Bricks.data());
+    const int slot = settings.ActiveLayer();
     if (chooseBrick)
         chooseBrick(*brick);
     // The chooser is modal, but look the brick up again rather than trust a pointer across it.
-    DrawingLayer* after = view.Layers.Slot(slot);
-    if (after && index < std::ptrdiff_t(after->Bricks.size()))
-        after->Bricks[size_t(index)].StyleId = settings.CurrentStyle;
+    const DrawingLayer* after = view.Layers().Slot(slot);
+    if (after && index < after->Bricks.size() && after->Bricks[index].StyleId != settings.CurrentStyle) {
+        PlacedBrick restyled = after->Bricks[index];
+        restyled.StyleId = settings.CurrentStyle;
+        PushBrickEdit(view, QStringLiteral("Restyle Brick"), slot, {SetStep(after->Bricks, index, restyled)});
+    }
     return Refresh::RequestRedraw;
 }
 
 Refresh SyncStyleToSelectedBrick(DrawingState& view, SharedSettings& settings)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
     if (!brick)
         return Refresh::None;
     settings.CurrentStyle = brick->StyleId;

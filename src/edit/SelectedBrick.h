@@ -22,7 +22,7 @@ Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side si
 
 // b: runs the brick chooser (which sets CurrentStyle when confirmed), then gives
 // the selected brick CurrentStyle whichever way the chooser closed.
-using BrickChooser = std::function<void(PlacedBrick& selected)>;
+using BrickChooser = std::function<void(const PlacedBrick& selected)>;
 Refresh RestyleSelectedBrick(DrawingState& view, SharedSettings& settings, Prompts& prompts,
                              const BrickChooser& chooseBrick);
 

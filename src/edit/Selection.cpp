@@ -1,13 +1,14 @@
 #include "edit/Selection.h"
 
 #include "edit/ActiveLayer.h"
+#include "edit/BrickEdit.h"
 
 namespace {
 
 void LogBrick(DrawingState& view, const SharedSettings& settings, size_t index)
 {
-    const PlacedBrick& brick = view.Layers.Slot(settings.ActiveLayer)->Bricks[index];
-    view.AppendToLog(QStringLiteral("Layer %1").arg(settings.ActiveLayer));
+    const PlacedBrick& brick = view.Layers().Slot(settings.ActiveLayer())->Bricks[index];
+    view.AppendToLog(QStringLiteral("Layer %1").arg(settings.ActiveLayer()));
     view.AppendToLog(QStringLiteral("Brick index %1").arg(index));
     view.AppendToLog(QStringLiteral("X %1").arg(brick.X));
     view.AppendToLog(QStringLiteral("Y %1").arg(brick.Y));
@@ -61,17 +62,20 @@ void StepOn(std::vector<PlacedBrick>& bricks)
 
 Refresh SelectNextBrick(DrawingState& view, const SharedSettings& settings)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock || !layer || layer->Bricks.empty())
         return Refresh::None;
-    auto& bricks = layer->Bricks;
+    std::vector<PlacedBrick> bricks = layer->Bricks;
     if (bricks.size() == 1)
         return Refresh::RequestRedraw;
+    const int slot = settings.ActiveLayer();
     if (const auto k = SelectedBeforeLast(bricks)) {
         SelectOnly(bricks, *k + 1);
+        ApplySelection(view, slot, bricks);
         LogBrick(view, settings, *k + 1);
     } else {
         bricks.back().Selected = 1;
+        ApplySelection(view, slot, bricks);
         LogBrick(view, settings, bricks.size() - 1);
     }
     return Refresh::RequestRedraw;
@@ -79,19 +83,22 @@ Refresh SelectNextBrick(DrawingState& view, const SharedSettings& settings)
 
 Refresh SelectPreviousBrick(DrawingState& view, const SharedSettings& settings)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock || !layer || layer->Bricks.empty())
         return Refresh::None;
-    auto& bricks = layer->Bricks;
+    std::vector<PlacedBrick> bricks = layer->Bricks;
     if (bricks.front().Selected != 0 || bricks.size() == 1)
         return Refresh::RequestRedraw;
+    const int slot = settings.ActiveLayer();
     for (size_t i = 0;; ++i) {
         if (i + 1 == bricks.size()) {
             bricks.back().Selected = 1;
+            ApplySelection(view, slot, bricks);
             break;
         }
         if (bricks[i + 1].Selected > 0) {
             SelectOnly(bricks, i);
+            ApplySelection(view, slot, bricks);
             LogBrick(view, settings, i);
             break;
         }
@@ -106,19 +113,21 @@ Refresh SelectEnd(DrawingState& view, const SharedSettings& settings, bool last)
 {
     if (settings.InputLock)
         return Refresh::None;
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer)
         return Refresh::None;
-    layer->ClearSelection();
+    const int slot = settings.ActiveLayer();
+    view.Document.ClearSelection(slot);
     if (layer->Bricks.empty()) {
-        view.AppendToLog(QStringLiteral("No bricks on layer %1").arg(settings.ActiveLayer));
+        view.AppendToLog(QStringLiteral("No bricks on layer %1").arg(settings.ActiveLayer()));
         return Refresh::None;
     }
-    PlacedBrick& brick = last ? layer->Bricks.back() : layer->Bricks.front();
-    brick.Selected = 1;
+    const std::size_t index = last ? layer->Bricks.size() - 1 : 0;
+    view.Document.SetSelected(slot, index, 1);
+    const PlacedBrick& brick = layer->Bricks[index];
     view.AppendToLog(last ? QStringLiteral("Select last brick") : QStringLiteral("Select the first brick"));
     view.AppendToLog(QStringLiteral("Brick index %1").arg(last ? layer->Bricks.size() - 1 : 0));
-    view.AppendToLog(QStringLiteral("Layer %1").arg(settings.ActiveLayer));
+    view.AppendToLog(QStringLiteral("Layer %1").arg(settings.ActiveLayer()));
     view.AppendToLog(QStringLiteral("X %1").arg(brick.X));
     view.AppendToLog(QStringLiteral("Y %1").arg(brick.Y));
     return Refresh::RequestRedraw;
@@ -138,35 +147,42 @@ Refresh SelectLastBrick(DrawingState& view, const SharedSettings& settings)
 
 Refresh SelectTenBack(DrawingState& view, const SharedSettings& settings)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer || layer->Bricks.empty())
         return Refresh::None;
+    std::vector<PlacedBrick> bricks = layer->Bricks;
     for (int step = 0; step < 10; ++step)
-        StepBack(layer->Bricks);
+        StepBack(bricks);
+    ApplySelection(view, settings.ActiveLayer(), bricks);
     return Refresh::RequestRedraw;
 }
 
 Refresh SelectTenOn(DrawingState& view, const SharedSettings& settings)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer || layer->Bricks.empty())
         return Refresh::None;
+    std::vector<PlacedBrick> bricks = layer->Bricks;
     for (int step = 0; step < 10; ++step)
-        StepOn(layer->Bricks);
+        StepOn(bricks);
+    ApplySelection(view, settings.ActiveLayer(), bricks);
     return Refresh::RequestRedraw;
 }
 
 Refresh MoveSelectedBrick(DrawingState& view, const SharedSettings& settings, Nudge nudge)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock || !layer || layer->Bricks.empty())
         return Refresh::None;
-    PlacedBrick* brick = layer->SelectedBrick();
-    if (!brick) {
+    const PlacedBrick* selected = layer->SelectedBrick();
+    if (!selected) {
         if (layer->Bricks.size() < 2)
             return Refresh::None;
-        brick = &layer->Bricks.back();
+        selected = &layer->Bricks.back();
     }
+    const std::size_t index = std::size_t(selected - layer->Bricks.data());
+    PlacedBrick moved = *selected;
+    PlacedBrick* brick = &moved;
     // Saturating, so that a brick at the edge of the number range stays put.
     auto step = [](std::int32_t& value, int by) {
         if ((by > 0 && value < INT32_MAX) || (by < 0 && value > INT32_MIN))
@@ -178,6 +194,10 @@ Refresh MoveSelectedBrick(DrawingState& view, const SharedSettings& settings, Nu
     case Nudge::Up: step(brick->Y, -1); break;
     case Nudge::Down: step(brick->Y, +1); break;
     }
+    // A brick at the edge of the number range stays put, and nothing is done to undo.
+    if (moved != *selected)
+        PushBrickEdit(view, QStringLiteral("Move Brick"), settings.ActiveLayer(),
+                      {SetStep(layer->Bricks, index, moved)});
     if (nudge == Nudge::Left || nudge == Nudge::Right)
         view.AppendToLog(QStringLiteral("X %1").arg(brick->X));
     else
@@ -187,21 +207,27 @@ Refresh MoveSelectedBrick(DrawingState& view, const SharedSettings& settings, Nu
 
 Refresh DeleteSelectedBrick(DrawingState& view, const SharedSettings& settings)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer || layer->Bricks.empty())
         return Refresh::None;
-    auto& bricks = layer->Bricks;
+    const auto& bricks = layer->Bricks;
+    const QString name = QStringLiteral("Delete Brick");
+    const int slot = settings.ActiveLayer();
     if (bricks.size() == 1) {
         if (bricks.front().Selected > 0)
-            bricks.clear();
+            PushBrickEdit(view, name, slot, {{.What = BrickChange::Kind::Erase, .Index = 0, .Before = bricks.front()}});
         return Refresh::RequestRedraw;
     }
     for (size_t i = 0; i < bricks.size(); ++i) {
         if (bricks[i].Selected <= 0)
             continue;
         // The brick that follows takes the selection; the last one hands it back.
-        bricks.erase(bricks.begin() + std::ptrdiff_t(i));
-        bricks[i < bricks.size() ? i : bricks.size() - 1].Selected = 1;
+        const std::size_t heir = i + 1 < bricks.size() ? i + 1 : i - 1;
+        PlacedBrick selected = bricks[heir];
+        selected.Selected = 1;
+        std::vector<BrickChange> steps{SetStep(bricks, heir, selected),
+                                       {.What = BrickChange::Kind::Erase, .Index = i, .Before = bricks[i]}};
+        PushBrickEdit(view, name, slot, std::move(steps));
         break;
     }
     return Refresh::RequestRedraw;
@@ -209,9 +235,11 @@ Refresh DeleteSelectedBrick(DrawingState& view, const SharedSettings& settings)
 
 Refresh RemoveLastBrick(DrawingState& view, const SharedSettings& settings)
 {
-    DrawingLayer* layer = LookUpActiveLayer(view, settings);
+    const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock || !layer || layer->Bricks.empty())
         return Refresh::None;
-    layer->Bricks.pop_back();
+    const std::size_t last = layer->Bricks.size() - 1;
+    PushBrickEdit(view, QStringLiteral("Cut Brick"), settings.ActiveLayer(),
+                  {{.What = BrickChange::Kind::Erase, .Index = last, .Before = layer->Bricks[last]}});
     return Refresh::RequestRedraw;
 }

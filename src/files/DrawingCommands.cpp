@@ -7,8 +7,6 @@
 #include "platform/FileChooser.h"
 #include "platform/Prompts.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -44,9 +42,9 @@ void Post(FileCommandContext& ctx)
 void Saved(FileCommandContext& ctx)
 {
     if (ctx.SetTitle)
-        ctx.SetTitle(TitleFromPath(ctx.View.DrawingPath));
+        ctx.SetTitle(TitleFromPath(ctx.View.DrawingPath()));
     if (ctx.AddRecentFile)
-        ctx.AddRecentFile(ctx.View.DrawingPath);
+        ctx.AddRecentFile(ctx.View.DrawingPath());
     ctx.UserPrompts.Show(SavedOk);
     Post(ctx);
 }
@@ -75,19 +73,14 @@ bool CloseDrawing(FileCommandContext& ctx)
 
 bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
 {
-    ctx.View.DrawingPath = path;
-    QFile file(path);
-    // Only regular files are read: opening a pipe waits for a writer, and a device may never end.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        ctx.UserPrompts.Show(OpenFailed);
-        return false;
+    ctx.View.SetDrawingPath(path);
+    Layer layers;
+    switch (ReadDrawingFile(path, layers)) {
+    case OpenResult::CannotOpen: ctx.UserPrompts.Show(OpenFailed); return false;
+    case OpenResult::CannotSeek: ctx.UserPrompts.Show(SeekFailed); return false;
+    case OpenResult::Read: break;
     }
-    if (!file.seek(0)) {
-        ctx.UserPrompts.Show(SeekFailed);
-        return false;
-    }
-    ReadDrawing(file, ctx.View.Layers);
-    ctx.View.CurrentLayer = 0;
+    ctx.View.Document.ResetDrawing(std::move(layers));
     if (ctx.SetTitle)
         ctx.SetTitle(TitleFromPath(path));
     if (ctx.AddRecentFile)
@@ -108,8 +101,8 @@ void OpenDrawing(FileCommandContext& ctx)
         ctx.SetTitle(QStringLiteral("Not a file"));
     ctx.Settings.DisplayOffsetX = 0;
     ctx.Settings.DisplayOffsetY = 0;
-    const QString previous = ctx.View.DrawingPath;
-    ctx.View.DrawingPath.clear();
+    const QString previous = ctx.View.DrawingPath();
+    ctx.View.SetDrawingPath(QString());
     const QString path = ctx.Chooser.Choose(FileChooserMode::Open, previous);
     if (!path.isEmpty())
         ReadDrawingFromPath(ctx, path);
@@ -126,18 +119,18 @@ void CloseCommand(FileCommandContext& ctx)
     }
     if (ctx.SetTitle)
         ctx.SetTitle(QStringLiteral("Not a file"));
-    ctx.View.DrawingPath.clear();
+    ctx.View.SetDrawingPath(QString());
     Post(ctx);
 }
 
 void SaveDrawing(FileCommandContext& ctx)
 {
-    if (ctx.View.DrawingPath.isEmpty()) {
+    if (ctx.View.DrawingPath().isEmpty()) {
         SaveDrawingAs(ctx);
         return;
     }
     CommandLocks locks(ctx, true);
-    switch (SaveDrawingFile(ctx.View.DrawingPath, ctx.View.Layers)) {
+    switch (SaveDrawingFile(ctx.View.DrawingPath(), ctx.View.Layers())) {
     case SaveResult::CannotCreate:
         ctx.UserPrompts.Show(QStringLiteral("File Save:\nError: failed to open file"));
         return;
@@ -153,14 +146,14 @@ void SaveDrawing(FileCommandContext& ctx)
 void SaveDrawingAs(FileCommandContext& ctx)
 {
     CommandLocks locks(ctx, true);
-    const QString path = ctx.Chooser.Choose(FileChooserMode::Save, ctx.View.DrawingPath);
+    const QString path = ctx.Chooser.Choose(FileChooserMode::Save, ctx.View.DrawingPath());
     if (path.isEmpty()) {
         Post(ctx);
         return;
     }
-    ctx.View.DrawingPath = path;
+    ctx.View.SetDrawingPath(path);
     ctx.UserPrompts.Show(path);
-    switch (SaveDrawingFile(path, ctx.View.Layers)) {
+    switch (SaveDrawingFile(path, ctx.View.Layers())) {
     case SaveResult::CannotCreate:
         ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to create/open file"));
         Post(ctx);

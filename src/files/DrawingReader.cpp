@@ -4,6 +4,8 @@
 
 #include "files/LineReader.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <string_view>
 
 namespace {
@@ -90,4 +92,16 @@ void ReadDrawing(QIODevice& in, Layer& layers)
     for (auto& slot : layers.LayerSlots)
         if (slot)
             slot->Bricks.shrink_to_fit();
+}
+
+OpenResult ReadDrawingFile(const QString& path, Layer& layers)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return OpenResult::CannotOpen;
+    if (!file.seek(0))
+        return OpenResult::CannotSeek;
+    layers.ResetToLayer0();
+    ReadDrawing(file, layers);
+    return OpenResult::Read;
 }

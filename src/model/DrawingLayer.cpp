@@ -18,6 +18,14 @@ PlacedBrick* DrawingLayer::SelectedBrick()
     return nullptr;
 }
 
+const PlacedBrick* DrawingLayer::SelectedBrick() const
+{
+    for (const PlacedBrick& brick : Bricks)
+        if (brick.Selected > 0)
+            return &brick;
+    return nullptr;
+}
+
 void DrawingLayer::ClearSelection()
 {
     for (PlacedBrick& brick : Bricks)

@@ -26,6 +26,7 @@ public:
 
     // The first brick whose selected flag is above 0, or null.
     PlacedBrick* SelectedBrick();
+    const PlacedBrick* SelectedBrick() const;
     void ClearSelection();
 
 private:

@@ -10,8 +10,6 @@ DrawingState::DrawingState(SharedSettings& settings)
     SampleWidth = 100.0f;
     SampleFaceY = 0;
     SampleFaceUp = 5;
-    Layers.ResetToLayer0();
-    CurrentLayer = 0;
     TheBrickTypes = BuiltInStyles();
     settings.ResetForNewView();
     ClearBackground = true;
@@ -19,9 +17,8 @@ DrawingState::DrawingState(SharedSettings& settings)
 
 DrawingState::~DrawingState()
 {
-    // Styles first, then the layers from slot 0; the log goes with the members.
+    // Styles first; the layers and the log go with the members.
     TheBrickTypes.Clear();
-    Layers.Clear();
 }
 
 void DrawingState::SetSampleFaces(FacePair pair)
@@ -32,7 +29,6 @@ void DrawingState::SetSampleFaces(FacePair pair)
 
 void DrawingState::EmptyDrawing(SharedSettings& settings)
 {
-    Layers.ResetToLayer0();
-    settings.ActiveLayer = 0;
-    CurrentLayer = 0;
+    Document.EmptyDrawing();
+    settings.SetActiveLayer(0);
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Everything a drawing window owns that is data, not a window: the layer
-// table, the style catalogue, the sample brick, the view mode, the file paths
-// and the debug log. The view (a widget) owns one of these.
+// Everything a drawing window owns that is data, not a window: the drawing's
+// document (layer table, file path, undo stack), the style catalogue, the
+// sample brick, the view mode, the style file's path and the debug log. The
+// view (a widget) owns one of these.
 
 #include "model/BrickStyleList.h"
+#include "model/CPlintharDoc.h"
 #include "model/Layer.h"
 #include "model/LogLines.h"
 #include "model/Orientation.h"
@@ -25,7 +27,12 @@ public:
     DrawingState(const DrawingState&) = delete;
     DrawingState& operator=(const DrawingState&) = delete;
 
-    QString DrawingPath;
+    // The one writer of the layer table and the drawing's path.
+    CPlintharDoc Document;
+    const Layer& Layers() const { return Document.Layers(); }
+    const QString& DrawingPath() const { return Document.DrawingPath(); }
+    void SetDrawingPath(const QString& path) { Document.SetDrawingPath(path); }
+
     QString StyleFilePath;
     QPoint PressPoint;
     QPoint ReleasePoint;
@@ -34,9 +41,6 @@ public:
     float SampleHeight = 65.0f;
     float SampleLength = 215.0f;
     float SampleWidth = 100.0f;
-    Layer Layers;
-    // Slot last looked up for ActiveLayer; a working value that no command relies on.
-    int CurrentLayer = 0;
     BrickStyleList TheBrickTypes;
     LogLines DebugLog;
     bool SuspendPaint = false;
@@ -50,7 +54,7 @@ public:
 
     void AppendToLog(const QString& text) { DebugLog.AppendToLog(text); }
 
-    // Close and Open: back to the single empty layer 0 and ActiveLayer 0; the
-    // styles stay.
+    // Close and Open: back to the single empty layer 0 and ActiveLayer 0, the
+    // undo history forgotten; the styles stay.
     void EmptyDrawing(SharedSettings& settings);
 };

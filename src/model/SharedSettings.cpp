@@ -4,7 +4,7 @@ void SharedSettings::ResetForNewView()
 {
     InputLock = false;
     MortarWidth = 10;
-    ActiveLayer = 0;
+    ActiveLayerValue = 0;
     SnapToGrid = true;
     GridWidth = 115;
     DisplayOffsetX = 0;

@@ -11,11 +11,19 @@ struct SharedSettings {
     std::int32_t DisplayOffsetY = 0; // pixels
     std::int32_t DisplayOffsetX = 0; // pixels
     std::int32_t CurrentStyle = 0;   // style id given to new bricks
-    std::int32_t ActiveLayer = 0;    // may name an empty slot, or lie outside 0..49
     std::int32_t MortarWidth = 0;    // mm
     std::int32_t GridWidth = 0;      // mm
+
+    // The layer that receives new bricks. It may name an empty slot, or lie
+    // outside 0..49: every reader checks it (see model/ActiveLayer.h).
+    std::int32_t ActiveLayer() const { return ActiveLayerValue; }
+    // The one writer; the rules for what may be stored live in model/ActiveLayer.h.
+    void SetActiveLayer(std::int32_t layer) { ActiveLayerValue = layer; }
 
     // What opening a drawing window does to the settings of every window;
     // ShowGrid and CurrentStyle keep their values.
     void ResetForNewView();
+
+private:
+    std::int32_t ActiveLayerValue = 0;
 };

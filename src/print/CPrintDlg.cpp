@@ -449,9 +449,9 @@ void CPrintDlg::PaintLayers(QPainter& surface, Prompts& prompts, float sizeFacto
                    .PixelMinY = Bounds.PixelMinY, .LeftMarginQuarter = LeftMarginQuarter,
                    .TopMarginQuarter = TopMarginQuarter};
     // A view mode paints from the active layer down, and the table ends at 49.
-    if (ViewMode > 0 && Shared.ActiveLayer > Layer::SlotCount - 1)
-        Shared.ActiveLayer = Layer::SlotCount - 1;
-    PaintPrintLayers(page, ViewMode, Shared.ActiveLayer);
+    if (ViewMode > 0 && Shared.ActiveLayer() > Layer::SlotCount - 1)
+        Shared.SetActiveLayer(Layer::SlotCount - 1);
+    PaintPrintLayers(page, ViewMode, Shared.ActiveLayer());
 }
 
 void CPrintDlg::paintEvent(QPaintEvent* event)

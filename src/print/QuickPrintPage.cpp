@@ -61,10 +61,10 @@ void PrintLayersOfViewMode(PaintContext& ctx)
     }
     // Unlike the window, the page lowers ActiveLayer before it picks the
     // first layer. 64 bits: neither value is bounded.
-    if (settings.ActiveLayer >= Layer::SlotCount)
-        settings.ActiveLayer = Layer::SlotCount - 1;
-    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(settings.ActiveLayer) - viewMode + 1);
-    for (std::int64_t slot = first; slot <= settings.ActiveLayer; ++slot)
+    if (settings.ActiveLayer() >= Layer::SlotCount)
+        settings.SetActiveLayer(Layer::SlotCount - 1);
+    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(settings.ActiveLayer()) - viewMode + 1);
+    for (std::int64_t slot = first; slot <= settings.ActiveLayer(); ++slot)
         PrintLayer(ctx, int(slot));
 }
 
@@ -108,10 +108,10 @@ void PaintQuickPrintPage(PaintContext& ctx, const QRect& page)
     const QFont font = QuickPrintFont(surface.device());
     DrawPageText(surface, font, FrontLabelText(ctx.View.SampleFaceY), 15, 15);
     if (ctx.View.ViewMode > 0)
-        DrawPageText(surface, font, ActiveLayerText(ctx.Settings.ActiveLayer), 900, 15);
+        DrawPageText(surface, font, ActiveLayerText(ctx.Settings.ActiveLayer()), 900, 15);
 
     PrintAxes(ctx, page);
-    if (ctx.Settings.ActiveLayer > 0)
+    if (ctx.Settings.ActiveLayer() > 0)
         PrintActiveLayerAxes(ctx, page);
     PrintLayersOfViewMode(ctx);
     PaintSampleFrame(surface);

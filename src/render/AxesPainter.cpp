@@ -57,15 +57,15 @@ void PaintGroundAxesAt(PaintContext& ctx, double x, double y)
 void PaintDisplayAxesAt(PaintContext& ctx, double x, double y)
 {
     // Grey while a higher layer is active, so the active layer's marker stands out.
-    const QPen pen = HairlinePen(ctx.Settings.ActiveLayer > 0 ? QColor(120, 120, 120) : QColor(0, 234, 244));
+    const QPen pen = HairlinePen(ctx.Settings.ActiveLayer() > 0 ? QColor(120, 120, 120) : QColor(0, 234, 244));
     PaintMarker(ctx, x, y, pen, pen);
 }
 
 int PaintActiveLayerAxesAt(PaintContext& ctx, double x, double y)
 {
-    const std::optional<std::int64_t> height = ActiveLayerHeight(ctx.View.Layers, ctx.Settings.ActiveLayer);
+    const std::optional<std::int64_t> height = ActiveLayerHeight(ctx.View.Layers(), ctx.Settings.ActiveLayer());
     if (!height) {
-        ctx.Settings.ActiveLayer = 0;
+        ctx.Settings.SetActiveLayer(0);
         ctx.Prompts.Show(ActiveLayerResetText, PromptButtons::Ok, PromptIcon::Information);
         return -1;
     }

@@ -12,14 +12,14 @@
 
 int PaintBricksOfLayer(PaintContext& ctx, int slot, ScenePoint origin, bool selectionMayShow)
 {
-    if (!ctx.View.Layers.Slot(slot))
+    if (!ctx.View.Layers().Slot(slot))
         return -1;
     PaintResources resources(ctx);
     PainterToolsGuard guard(ctx.Surface);
     // A message box shown while painting runs the event loop, which may change
     // the list; so the layer is looked up again and each brick copied.
     for (size_t i = 0;; ++i) {
-        const DrawingLayer* layer = ctx.View.Layers.Slot(slot);
+        const DrawingLayer* layer = ctx.View.Layers().Slot(slot);
         if (!layer || i >= layer->Bricks.size())
             break;
         const PlacedBrick brick = layer->Bricks[i];
@@ -30,5 +30,5 @@ int PaintBricksOfLayer(PaintContext& ctx, int slot, ScenePoint origin, bool sele
 
 int PaintLayer(PaintContext& ctx, int slot)
 {
-    return PaintBricksOfLayer(ctx, slot, ScreenLayerOrigin(ctx, slot), slot == ctx.Settings.ActiveLayer);
+    return PaintBricksOfLayer(ctx, slot, ScreenLayerOrigin(ctx, slot), slot == ctx.Settings.ActiveLayer());
 }

@@ -26,10 +26,10 @@ void PaintLayersOfViewMode(PaintContext& ctx)
     }
     // The active layer and the ViewMode - 1 below it; 64 bits, since neither
     // value is bounded.
-    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(settings.ActiveLayer) - viewMode + 1);
-    if (settings.ActiveLayer >= Layer::SlotCount)
-        settings.ActiveLayer = Layer::SlotCount - 1;
-    for (std::int64_t slot = first; slot <= settings.ActiveLayer; ++slot)
+    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(settings.ActiveLayer()) - viewMode + 1);
+    if (settings.ActiveLayer() >= Layer::SlotCount)
+        settings.SetActiveLayer(Layer::SlotCount - 1);
+    for (std::int64_t slot = first; slot <= settings.ActiveLayer(); ++slot)
         PaintLayer(ctx, int(slot));
 }
 
@@ -47,7 +47,7 @@ int PaintScene(PaintContext& ctx)
     const ScenePoint display = DisplayOrigin(ctx);
     PaintDisplayAxesAt(ctx, double(display.x), double(display.y));
     // A negative ActiveLayer names no slot either: the marker's walk resets it.
-    if (ctx.Settings.ActiveLayer != 0)
+    if (ctx.Settings.ActiveLayer() != 0)
         PaintActiveLayerAxesAt(ctx, double(display.x), double(display.y));
     PaintLayersOfViewMode(ctx);
 

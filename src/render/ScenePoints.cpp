@@ -9,13 +9,13 @@
 
 ScenePoint GroundMarker(const PaintContext& ctx)
 {
-    const Layer& layers = ctx.View.Layers;
+    const Layer& layers = ctx.View.Layers();
     return {std::int64_t(layers.OriginX) + ctx.Settings.DisplayOffsetX, layers.OriginY};
 }
 
 ScenePoint DisplayOrigin(const PaintContext& ctx)
 {
-    const Layer& layers = ctx.View.Layers;
+    const Layer& layers = ctx.View.Layers();
     return {std::int64_t(layers.OriginX) + ctx.Settings.DisplayOffsetX,
             std::int64_t(layers.OriginY) + ctx.Settings.DisplayOffsetY};
 }
@@ -23,12 +23,12 @@ ScenePoint DisplayOrigin(const PaintContext& ctx)
 ScenePoint ScreenLayerOrigin(const PaintContext& ctx, int slot)
 {
     const ScenePoint origin = DisplayOrigin(ctx);
-    return {origin.x, origin.y - ctx.View.Layers.BaseOf(slot)};
+    return {origin.x, origin.y - ctx.View.Layers().BaseOf(slot)};
 }
 
 ScenePoint PageLayerOrigin(const PaintContext& ctx, int slot)
 {
-    const Layer& layers = ctx.View.Layers;
+    const Layer& layers = ctx.View.Layers();
     return {layers.OriginX, std::int64_t(layers.OriginY) - layers.BaseOf(slot)};
 }
 

@@ -2,6 +2,7 @@
 // over the main window with the drawing's report, the empty-catalogue message,
 // and a drawing left as it was.
 
+#include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/FrameMenus.h"
 #include "dialogs/CDlgCountBricks.h"
@@ -80,10 +81,10 @@ struct DrawingSnapshot {
         friend bool operator==(const SlotState&, const SlotState&) = default;
     };
     explicit DrawingSnapshot(CPlintharView& view)
-        : Styles(view.State().TheBrickTypes), ActiveLayer(view.Settings().ActiveLayer),
+        : Styles(view.State().TheBrickTypes), ActiveLayer(view.Settings().ActiveLayer()),
           CurrentStyle(view.Settings().CurrentStyle), SuspendPaint(view.State().SuspendPaint)
     {
-        for (const auto& slot : view.State().Layers.LayerSlots)
+        for (const auto& slot : TestLayers(view.State()).LayerSlots)
             Slots.push_back(slot ? std::optional(SlotState{slot->Name(), slot->Level, slot->Bricks})
                                  : std::nullopt);
     }
@@ -124,11 +125,11 @@ TEST_F(CountCommandTest, MenuOpensTheReportOverTheMainWindowAndCopyReachesTheCli
 {
     CMainFrame& frame = Start();
     CPlintharView& view = *frame.ActiveView();
-    Layer& layers = view.State().Layers;
+    Layer& layers = TestLayers(view.State());
     AddBricks(*layers.Slot(0), {3, 7, 3});
     ASSERT_TRUE(layers.InsertLayer(1, DrawingLayer("Top", 10)));
     AddBricks(*layers.Slot(1), {7, 99});
-    view.Settings().ActiveLayer = 1;
+    view.Settings().SetActiveLayer(1);
     const DrawingSnapshot before(view);
     const QString expected = "Brick Count\r\n"
                              "Active layer 1\r\n"
@@ -187,7 +188,7 @@ TEST_F(CountCommandTest, EmptyCatalogueStopsTheReportOnlyWhenABrickNeedsAName)
         CPlintharView& view = *frame.ActiveView();
         view.State().TheBrickTypes = BrickStyleList();
         if (c.bricks)
-            AddBricks(*view.State().Layers.Slot(0), {0, 4});
+            AddBricks(*TestLayers(view.State()).Slot(0), {0, 4});
         const DrawingSnapshot before(view);
         QString shown;
         ModalCatcher catcher([&](QDialog& dialog) {

@@ -7,6 +7,7 @@
 // as it happens (to find the one that crashed), PLINTHAR_SWEEP_STEPS to run
 // a longer sweep than the default and PLINTHAR_SWEEP_SEED to try other seeds.
 
+#include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/CommandId.h"
 #include "app/CommandTable.h"
@@ -782,16 +783,16 @@ protected:
         for (CChildFrame* child : frame.Children()) {
             CPlintharView& view = *child->View();
             DrawingState& drawing = view.State();
-            const int count = drawing.Layers.LayerCount();
+            const int count = TestLayers(drawing).LayerCount();
             EXPECT_GE(count, 0);
             EXPECT_LE(count, Layer::SlotCount);
             for (int i = 0; i < Layer::SlotCount; ++i) {
-                if (const DrawingLayer* layer = drawing.Layers.Slot(i)) {
+                if (const DrawingLayer* layer = TestLayers(drawing).Slot(i)) {
                     EXPECT_LE(layer->Name().size(), DrawingLayer::MaxNameLength) << "slot " << i;
                 }
             }
-            EXPECT_EQ(drawing.Layers.Slot(-1), nullptr);
-            EXPECT_EQ(drawing.Layers.Slot(Layer::SlotCount), nullptr);
+            EXPECT_EQ(TestLayers(drawing).Slot(-1), nullptr);
+            EXPECT_EQ(TestLayers(drawing).Slot(Layer::SlotCount), nullptr);
             EXPECT_GE(drawing.SampleRotation(), 0);
             EXPECT_LT(drawing.SampleRotation(), 24);
             EXPECT_LE(drawing.DebugLog.Lines().size(), LogLines::MaxLines + 1);
@@ -890,16 +891,16 @@ TEST_F(CrashSweepTest, ActiveLayerOutsideTheTableBreaksNothing)
     for (const std::int32_t active : {1, 49, 50, 1000, std::numeric_limits<std::int32_t>::max()}) {
         SCOPED_TRACE(active);
         for (const QChar c : ViewChars + QStringLiteral("0")) {
-            App->Settings().ActiveLayer = active;
+            App->Settings().SetActiveLayer(active);
             trace.Note(std::string("char ") + char(c.unicode()));
             QTest::keyClicks(&view, QString(c));
         }
         for (const Qt::Key key : ViewKeys) {
-            App->Settings().ActiveLayer = active;
+            App->Settings().SetActiveLayer(active);
             QTest::keyClick(&view, key);
         }
         for (const QPoint at : points) {
-            App->Settings().ActiveLayer = active;
+            App->Settings().SetActiveLayer(active);
             Answers.Answers.clear();
             QTest::mouseClick(&view, Qt::LeftButton, {}, at);
         }
@@ -907,7 +908,7 @@ TEST_F(CrashSweepTest, ActiveLayerOutsideTheTableBreaksNothing)
                                    CommandId::ActiveLayerPlusOne, CommandId::ActiveLayerPlusTwo,
                                    CommandId::AllLayers, CommandId::ChooseLayer, CommandId::CountBricks,
                                    CommandId::ManageLayers}) {
-            App->Settings().ActiveLayer = active;
+            App->Settings().SetActiveLayer(active);
             frame.RouteCommand(id);
             view.PaintNow();
         }
@@ -941,10 +942,10 @@ TEST_F(CrashSweepTest, PaintAskedForFromAMessageBoxOfThePaint)
     CPlintharView& view = *App->MainFrame()->ActiveView();
     prompts.View = &view;
     // An active layer above the drawing: the paint resets it and says so in a box.
-    App->Settings().ActiveLayer = 7;
+    App->Settings().SetActiveLayer(7);
     view.PaintNow();
     EXPECT_EQ(prompts.Shown, 1);
-    EXPECT_EQ(App->Settings().ActiveLayer, 0);
+    EXPECT_EQ(App->Settings().ActiveLayer(), 0);
     prompts.View = nullptr;
     view.PaintNow();
     EXPECT_EQ(view.Picture().size(), view.size());
@@ -976,7 +977,7 @@ TEST_F(CrashSweepTest, EveryRecentFileOpensTheFileItNames)
         ASSERT_EQ(frame.RecentFiles().Paths(), before);
         const QString chosen = before[index];
         frame.RouteCommand(entries[index]);
-        EXPECT_EQ(frame.ActiveView()->State().DrawingPath, chosen);
+        EXPECT_EQ(frame.ActiveView()->State().DrawingPath(), chosen);
         EXPECT_EQ(frame.ActiveChild()->windowTitle(), QFileInfo(chosen).fileName());
         QStringList expected = before;
         expected.move(index, 0);

@@ -3,6 +3,7 @@
 // and focus handling come first), menu actions and routed commands, the real
 // chooser dialogs, and the file commands with their messages.
 
+#include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "../support/FileAccessLimits.h"
 #include "app/FrameMenus.h"
@@ -126,7 +127,7 @@ protected:
 
     CPlintharView& View() { return *Frame->ActiveView(); }
     SharedSettings& Settings() { return View().Settings(); }
-    std::vector<PlacedBrick>& Bricks(int slot = 0) { return View().State().Layers.Slot(slot)->Bricks; }
+    std::vector<PlacedBrick>& Bricks(int slot = 0) { return TestLayers(View().State()).Slot(slot)->Bricks; }
     QString Title() { return Frame->ActiveChild()->windowTitle(); }
     QStringList Log() { return View().State().DebugLog.Lines(); }
     void ClearLog()
@@ -202,7 +203,7 @@ TEST_F(FrameEditingTest, ClicksPlaceBricksWhereTheExamplesSay)
     ASSERT_GT(View().height(), 400);
     ASSERT_EQ(Settings().DisplayOffsetX, 0);
     ASSERT_EQ(Settings().DisplayOffsetY, 0);
-    ASSERT_EQ(Settings().ActiveLayer, 0);
+    ASSERT_EQ(Settings().ActiveLayer(), 0);
     ASSERT_EQ(Settings().GridWidth, 115);
     ASSERT_TRUE(Settings().SnapToGrid);
     ASSERT_EQ(View().State().SampleRotation(), 3);
@@ -242,14 +243,14 @@ TEST_F(FrameEditingTest, ClicksPlaceBricksWhereTheExamplesSay)
 
 TEST_F(FrameEditingTest, ClicksOnAHigherLayerAndOnAnEmptySlot)
 {
-    Layer& layers = View().State().Layers;
+    Layer& layers = TestLayers(View().State());
     ASSERT_TRUE(layers.InsertLayer(1, DrawingLayer("One", 62)));
     ASSERT_TRUE(layers.InsertLayer(2, DrawingLayer("Two", 62)));
     Choose(CommandId::SnapToGrid);
     ASSERT_FALSE(Settings().SnapToGrid);
 
     // Layer 2's origin is 124 pixels up, at (600, 176).
-    Settings().ActiveLayer = 2;
+    Settings().SetActiveLayer(2);
     Click({600, 276});
     ASSERT_EQ(Bricks(2).size(), 1u);
     EXPECT_EQ(Bricks(2)[0].X, 67);
@@ -258,9 +259,9 @@ TEST_F(FrameEditingTest, ClicksOnAHigherLayerAndOnAnEmptySlot)
 
     // A click with an empty active slot places nothing and sends the user back to layer 0.
     Answers.Messages.clear();
-    Settings().ActiveLayer = 3;
+    Settings().SetActiveLayer(3);
     QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, {600, 400});
-    EXPECT_EQ(Settings().ActiveLayer, 0);
+    EXPECT_EQ(Settings().ActiveLayer(), 0);
     ASSERT_FALSE(Answers.Messages.isEmpty());
     EXPECT_EQ(Answers.Messages[0].Text, "The drawing has no layers.\n\nThe ActiveLayer has been\nreset to level "
                                         "zero.\n\nCreate a new layer using the Layer Manager.");
@@ -689,7 +690,7 @@ TEST_F(FrameEditingTest, BrickChooserRestylesTheSelectedBrick)
 
 TEST_F(FrameEditingTest, LayerChooserSetsTheActiveLayer)
 {
-    Layer& layers = View().State().Layers;
+    Layer& layers = TestLayers(View().State());
     ASSERT_TRUE(layers.InsertLayer(1, DrawingLayer("One", 62)));
     ASSERT_TRUE(layers.InsertLayer(2, DrawingLayer("Two", 62)));
     struct Case {
@@ -711,7 +712,7 @@ TEST_F(FrameEditingTest, LayerChooserSetsTheActiveLayer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings().ActiveLayer = c.active;
+        Settings().SetActiveLayer(c.active);
         Bricks(2) = {PlacedBrick{.Selected = 1}};
         Settle();
         QString openText, text;
@@ -733,7 +734,7 @@ TEST_F(FrameEditingTest, LayerChooserSetsTheActiveLayer)
         EXPECT_EQ(openText, QString::number(c.active));
         EXPECT_EQ(text, c.text);
         EXPECT_TRUE(suspended);
-        EXPECT_EQ(Settings().ActiveLayer, c.result);
+        EXPECT_EQ(Settings().ActiveLayer(), c.result);
         EXPECT_EQ(Bricks(2)[0].Selected, c.stillSelected ? 1 : 0);
         Settle();
         EXPECT_FALSE(View().State().SuspendPaint);
@@ -752,9 +753,9 @@ protected:
                                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                           QFileDevice::ExeOther));
-        DrawingLayer& ground = *View().State().Layers.Slot(0);
+        DrawingLayer& ground = *TestLayers(View().State()).Slot(0);
         ground.Bricks = {PlacedBrick{.X = 115, .StyleId = 3, .Rotation = 5, .Selected = 1}};
-        ASSERT_TRUE(View().State().Layers.InsertLayer(1, DrawingLayer("Top", 62)));
+        ASSERT_TRUE(TestLayers(View().State()).InsertLayer(1, DrawingLayer("Top", 62)));
         Bricks(1) = {PlacedBrick{.X = -4, .Y = 7, .StyleId = 12, .Rotation = 20}};
     }
     QString Path(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
@@ -789,7 +790,7 @@ TEST_F(FrameFileTest, SaveWithoutAPathAsksLikeSaveAsThenSavesWithoutAsking)
         EXPECT_EQ(shown.Buttons, PromptButtons::Ok);
     EXPECT_EQ(Contents(path), Written);
     EXPECT_EQ(Title(), "wall.txt");
-    EXPECT_EQ(View().State().DrawingPath, path);
+    EXPECT_EQ(View().State().DrawingPath(), path);
     EXPECT_EQ(Frame->RecentFiles().Paths().value(0), path);
     ExpectUnlocked();
 
@@ -817,7 +818,7 @@ TEST_F(FrameFileTest, SavedDrawingOpensBackIntoTheWindow)
     EXPECT_EQ(Answers.Messages[0].Text, "Close the current drawing ?");
     EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::YesNo);
 
-    const Layer& layers = View().State().Layers;
+    const Layer& layers = TestLayers(View().State());
     ASSERT_EQ(layers.LayerCount(), 2);
     EXPECT_EQ(layers.Slot(0)->Name(), "Layer 0");
     EXPECT_EQ(layers.Slot(1)->Name(), "Top");
@@ -827,7 +828,7 @@ TEST_F(FrameFileTest, SavedDrawingOpensBackIntoTheWindow)
     EXPECT_EQ(Title(), "wall.txt");
     EXPECT_EQ(Settings().DisplayOffsetX, 0);
     EXPECT_EQ(Settings().DisplayOffsetY, 0);
-    EXPECT_EQ(Settings().ActiveLayer, 0);
+    EXPECT_EQ(Settings().ActiveLayer(), 0);
     ExpectUnlocked();
 }
 
@@ -854,9 +855,9 @@ TEST_F(FrameFileTest, OpenAndCloseAnsweredNoKeepTheDrawing)
         EXPECT_EQ(Answers.Texts(), c.texts);
         EXPECT_TRUE(Files.Calls.isEmpty()) << "no file is asked for";
         EXPECT_EQ(Bricks(0).size(), 1u);
-        EXPECT_EQ(View().State().Layers.LayerCount(), 2);
+        EXPECT_EQ(TestLayers(View().State()).LayerCount(), 2);
         EXPECT_EQ(Title(), "wall.txt");
-        EXPECT_EQ(View().State().DrawingPath, path);
+        EXPECT_EQ(View().State().DrawingPath(), path);
         ExpectUnlocked();
     }
 }
@@ -864,15 +865,15 @@ TEST_F(FrameFileTest, OpenAndCloseAnsweredNoKeepTheDrawing)
 TEST_F(FrameFileTest, CloseAnsweredYesEmptiesTheDrawing)
 {
     SaveAs(Path("wall.txt"));
-    Settings().ActiveLayer = 1;
+    Settings().SetActiveLayer(1);
     Choose(CommandId::FileClose);
     EXPECT_EQ(Answers.Texts(), QStringList{"Close the current drawing ?"});
-    ASSERT_EQ(View().State().Layers.LayerCount(), 1);
-    EXPECT_EQ(View().State().Layers.Slot(0)->Name(), "Layer 0");
+    ASSERT_EQ(TestLayers(View().State()).LayerCount(), 1);
+    EXPECT_EQ(TestLayers(View().State()).Slot(0)->Name(), "Layer 0");
     EXPECT_TRUE(Bricks(0).empty());
-    EXPECT_EQ(Settings().ActiveLayer, 0);
+    EXPECT_EQ(Settings().ActiveLayer(), 0);
     EXPECT_EQ(Title(), "Not a file");
-    EXPECT_TRUE(View().State().DrawingPath.isEmpty());
+    EXPECT_TRUE(View().State().DrawingPath().isEmpty());
     Settle();
     ExpectUnlocked();
     EXPECT_EQ(Contents(Path("wall.txt")), Written) << "closing never touches the file";
@@ -902,10 +903,10 @@ TEST_F(FrameFileTest, OpenThatGetsNoFileLeavesAnEmptyDrawingNotAFile)
         const int paints = View().ScenePaintCount();
         Choose(CommandId::FileOpen);
         EXPECT_EQ(Answers.Texts(), c.texts);
-        EXPECT_EQ(View().State().Layers.LayerCount(), 1);
+        EXPECT_EQ(TestLayers(View().State()).LayerCount(), 1);
         EXPECT_TRUE(Bricks(0).empty());
         EXPECT_EQ(Title(), "Not a file");
-        EXPECT_EQ(View().State().DrawingPath, c.pathAfter);
+        EXPECT_EQ(View().State().DrawingPath(), c.pathAfter);
         EXPECT_EQ(Settings().DisplayOffsetX, 0);
         EXPECT_FALSE(Settings().InputLock);
         EXPECT_TRUE(View().State().SuspendPaint) << "held until the posted redraw";
@@ -933,7 +934,7 @@ TEST_F(FrameFileTest, SaveAsCancelledWritesNothing)
     EXPECT_EQ(Files.Calls.size(), 1);
     EXPECT_TRUE(Answers.Messages.isEmpty());
     EXPECT_EQ(Title(), "Plinthar1");
-    EXPECT_TRUE(View().State().DrawingPath.isEmpty());
+    EXPECT_TRUE(View().State().DrawingPath().isEmpty());
     Settle();
     ExpectUnlocked();
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files).isEmpty());
@@ -959,7 +960,7 @@ TEST_F(FrameFileTest, SaveIntoADirectoryThatCannotBeWrittenKeepsTheOldFile)
     EXPECT_EQ(Contents(path), Written);
     EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"wall.txt"});
     EXPECT_EQ(Title(), "wall.txt");
-    EXPECT_EQ(View().State().DrawingPath, path);
+    EXPECT_EQ(View().State().DrawingPath(), path);
     ExpectUnlocked();
     EXPECT_EQ(View().ScenePaintCount(), paints) << "no redraw after a failed Save";
 
@@ -973,7 +974,7 @@ TEST_F(FrameFileTest, SaveIntoADirectoryThatCannotBeWrittenKeepsTheOldFile)
         Choose(CommandId::FileSaveAs);
     }
     EXPECT_EQ(Answers.Texts(), (QStringList{other, "File Save As:\nError: failed to create/open file"}));
-    EXPECT_EQ(View().State().DrawingPath, other);
+    EXPECT_EQ(View().State().DrawingPath(), other);
     EXPECT_EQ(Title(), "wall.txt");
     EXPECT_FALSE(QFile::exists(other));
     Settle();

@@ -2,6 +2,7 @@
 // active drawing, holds the view's painting until Edit or closing, and goes
 // with its drawing window.
 
+#include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/FrameMenus.h"
 #include "dialogs/CDlgManageLayers.h"
@@ -64,7 +65,7 @@ TEST_F(LayerManagerCommandTest, OpensFromTheMenuAndHoldsPaintingUntilEditOrClose
 
     // Edit repaints at once and lets the view paint again.
     Click(*manager, "addButton");
-    ASSERT_EQ(view.State().Layers.LayerCount(), 2);
+    ASSERT_EQ(TestLayers(view.State()).LayerCount(), 2);
     Click(*manager, "editButton");
     EXPECT_EQ(view.ScenePaintCount(), painted + 1);
     EXPECT_FALSE(view.State().SuspendPaint);
@@ -103,5 +104,5 @@ TEST_F(LayerManagerCommandTest, AManagerGoesWithItsDrawingWindow)
     EXPECT_EQ(child, nullptr);
     EXPECT_EQ(manager, nullptr);
     ASSERT_EQ(frame.Children().size(), 1);
-    EXPECT_EQ(frame.ActiveView()->State().Layers.LayerCount(), 1);
+    EXPECT_EQ(TestLayers(frame.ActiveView()->State()).LayerCount(), 1);
 }

@@ -1,6 +1,7 @@
 // The main frame driven as a user would: routing, accelerators, exit
 // confirmation, application look, recent files and new windows.
 
+#include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/ApplicationLook.h"
 #include "app/CommandTable.h"
@@ -34,7 +35,7 @@ public:
     }
 };
 
-DrawingLayer& Layer0(CPlintharView& view) { return *view.State().Layers.Slot(0); }
+DrawingLayer& Layer0(CPlintharView& view) { return *TestLayers(view.State()).Slot(0); }
 
 QAction* LookEntry(CMainFrame& frame, CommandId id)
 {
@@ -53,7 +54,7 @@ TEST_F(MainFrameTest, StartsWithOneEmptyDrawingWindowTitledPlinthar1)
     CMainFrame& frame = Start();
     ASSERT_EQ(frame.Children().size(), 1);
     EXPECT_EQ(frame.Children()[0]->windowTitle(), "Plinthar1");
-    EXPECT_EQ(frame.ActiveView()->State().Layers.LayerCount(), 1);
+    EXPECT_EQ(TestLayers(frame.ActiveView()->State()).LayerCount(), 1);
     EXPECT_EQ(frame.windowTitle(), "Plinthar");
 }
 

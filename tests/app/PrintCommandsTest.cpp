@@ -2,6 +2,7 @@
 // Preview and Print Setup, with the print dialog answered by the test and
 // PDF files standing in for paper.
 
+#include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/FrameMenus.h"
 #include "app/ViewPrintCommands.h"
@@ -125,7 +126,7 @@ TEST_F(PrintCommandsTest, EachPrintWritesOnePdfPage)
 {
     CMainFrame& frame = Start();
     CPlintharView& view = *frame.ActiveView();
-    view.State().Layers.Slot(0)->Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3}};
+    TestLayers(view.State()).Slot(0)->Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3}};
     view.State().ViewMode = 2;
     for (CommandId id : {CommandId::QuickPrint, CommandId::FilePrint, CommandId::FilePrintDirect}) {
         QFile::remove(Output());

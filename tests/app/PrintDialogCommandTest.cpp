@@ -2,6 +2,7 @@
 // dialog over the main window on the active view's drawing and printers, and
 // the redraw its closing brings.
 
+#include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "../support/ScriptedPrinters.h"
 #include "app/FrameMenus.h"
@@ -48,7 +49,7 @@ TEST_F(PrintDialogCommandTest, MenuOpensTheDialogOnTheViewsDrawingAndItsClosingR
     printers.Machine = {{"Office", PrinterSystem::Papers{QPageSize(QPageSize::A4), {QPageSize(QPageSize::A4)}}}};
     printers.Default = "Office";
     view.Printers = &printers;
-    view.State().Layers.Slot(0)->Bricks.push_back(PlacedBrick{.X = -40, .Y = 12, .StyleId = 7});
+    TestLayers(view.State()).Slot(0)->Bricks.push_back(PlacedBrick{.X = -40, .Y = 12, .StyleId = 7});
     QAction* entry = CommandEntry(frame, CommandId::PrintCustom);
     ASSERT_NE(entry, nullptr);
     // Not a basic command: the personalised menu shows it once expanded.

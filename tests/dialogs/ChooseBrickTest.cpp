@@ -29,7 +29,11 @@ protected:
     }
 
     BrickStyleList styles = BuiltInStyles();
-    SharedSettings settings{.CurrentStyle = 9};
+    SharedSettings settings = [] {
+        SharedSettings s;
+        s.CurrentStyle = 9;
+        return s;
+    }();
     PlacedBrick brick{.StyleId = 3, .Selected = 1};
     std::unique_ptr<CDlgChooseBrick> dialog;
 };

@@ -4,6 +4,7 @@
 #include "dialogs/SpinArrows.h"
 
 #include "model/Layer.h"
+#include "support/DocumentTestAccess.h"
 #include "model/SharedSettings.h"
 
 #include <QLineEdit>
@@ -24,7 +25,7 @@ protected:
             layer.Bricks.push_back(PlacedBrick{.X = 10 * i, .Selected = 1});
             layers.InsertLayer(i, layer);
         }
-        settings.ActiveLayer = 2;
+        settings.SetActiveLayer(2);
         dialog.SetPostRedraw([this] { ++redraws; });
         dialog.show();
     }
@@ -36,10 +37,11 @@ protected:
         QTest::mouseClick(dialog.findChild<QAbstractButton*>(name), Qt::LeftButton);
     }
 
-    Layer layers;
+    CPlintharDoc document;
+    Layer& layers = EmptiedTestLayers(document);
     SharedSettings settings;
     int redraws = 0;
-    CDlgChooseLayer dialog{layers, settings, nullptr};
+    CDlgChooseLayer dialog{document, settings, nullptr};
 };
 
 TEST_F(ChooseLayerTest, OpensOnTheActiveLayer)
@@ -52,7 +54,7 @@ TEST_F(ChooseLayerTest, OkClearsTheOldActiveLayersSelectionAndSetsTheNumber)
 {
     dialog.Edit()->setText("0");
     Click("okButton");
-    EXPECT_EQ(settings.ActiveLayer, 0);
+    EXPECT_EQ(settings.ActiveLayer(), 0);
     EXPECT_EQ(SelectedOn(2), 0);
     // Only the layer that was active loses its selection.
     EXPECT_EQ(SelectedOn(0), 1);
@@ -65,7 +67,7 @@ TEST_F(ChooseLayerTest, CancelKeepsLayerAndSelection)
 {
     dialog.Edit()->setText("0");
     Click("cancelButton");
-    EXPECT_EQ(settings.ActiveLayer, 2);
+    EXPECT_EQ(settings.ActiveLayer(), 2);
     EXPECT_EQ(SelectedOn(2), 1);
     EXPECT_EQ(redraws, 1);
 }
@@ -73,7 +75,7 @@ TEST_F(ChooseLayerTest, CancelKeepsLayerAndSelection)
 TEST_F(ChooseLayerTest, EscapeIsCancel)
 {
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_EQ(settings.ActiveLayer, 2);
+    EXPECT_EQ(settings.ActiveLayer(), 2);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -87,12 +89,12 @@ TEST_F(ChooseLayerTest, OkTakesAnyNumberAndAnEmptyBoxAsZero)
     for (const Case c : {Case{2, "73", 73}, Case{2, "", 0}, Case{99, "1", 1}, Case{-4, "3", 3},
                          Case{2, "99999999999", 0}}) {
         SCOPED_TRACE(c.typed);
-        settings.ActiveLayer = c.active;
-        CDlgChooseLayer again(layers, settings, nullptr);
+        settings.SetActiveLayer(c.active);
+        CDlgChooseLayer again(document, settings, nullptr);
         again.show();
         again.Edit()->setText(c.typed);
         again.accept();
-        EXPECT_EQ(settings.ActiveLayer, c.expected);
+        EXPECT_EQ(settings.ActiveLayer(), c.expected);
     }
     // A value outside the table cleared nothing.
     EXPECT_EQ(SelectedOn(0), 1);
@@ -111,11 +113,11 @@ TEST(ChooseLayerSteps, UpHasNoCeilingDownStopsAtZero)
         {"", true, "1"},     {"2147483647", true, "2147483647"},
         {"12x", true, "1"}, // not a number reads as 0
     };
-    Layer layers;
+    CPlintharDoc document;
     SharedSettings settings;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
-        CDlgChooseLayer dialog(layers, settings, nullptr);
+        CDlgChooseLayer dialog(document, settings, nullptr);
         dialog.show();
         // Set directly: typing could not put letters into the box.
         dialog.Edit()->setValidator(nullptr);

@@ -1,6 +1,7 @@
 // The layer manager: the tree it builds, each button's effect on the table and
 // the tree, the messages, closing, and managers whose drawing changed under them.
 
+#include "support/DocumentTestAccess.h"
 #include "dialogs/CDlgManageLayers.h"
 #include "dialogs/LayerTreeImages.h"
 
@@ -66,7 +67,7 @@ protected:
     CDlgManageLayers& Open()
     {
         dialog = new CDlgManageLayers(
-            layers, settings, images, prompts, [this] { ++redrawsNow; }, [this] { ++postedRedraws; });
+            document, settings, images, prompts, [this] { ++redrawsNow; }, [this] { ++postedRedraws; });
         dialog->show();
         return *dialog;
     }
@@ -126,7 +127,8 @@ protected:
         return texts;
     }
 
-    Layer layers;
+    CPlintharDoc document;
+    Layer& layers = EmptiedTestLayers(document);
     SharedSettings settings;
     LayerTreeImages images;
     RecordingPrompts prompts;
@@ -205,8 +207,8 @@ TEST(LayerTreeImagesTest, SevenDistinctPairsTheSecondOnYellow)
 TEST_F(ManageLayersTest, ControlsCarryTheirTexts)
 {
     FillLayers(layers, 1);
-    settings.ActiveLayer = 4;
-    dialog = new CDlgManageLayers(layers, settings, images, prompts, {}, {});
+    settings.SetActiveLayer(4);
+    dialog = new CDlgManageLayers(document, settings, images, prompts, {}, {});
     EXPECT_EQ(ActiveLabel(), "Active layer = ?");
     dialog->show();
     EXPECT_EQ(dialog->windowTitle(), "Plinthar - Manage Layers");
@@ -447,13 +449,13 @@ TEST_F(ManageLayersTest, AddAppendsAfterTheLastLayer)
 TEST_F(ManageLayersTest, DeletingEveryLayerThenAddingStartsAtSlotZero)
 {
     FillLayers(layers, 3);
-    settings.ActiveLayer = 2;
+    settings.SetActiveLayer(2);
     Open();
     Click("allButton");
     Click("deleteButton");
     EXPECT_EQ(layers.LayerCount(), 0);
     EXPECT_EQ(Tree().topLevelItemCount(), 0);
-    EXPECT_EQ(settings.ActiveLayer, 2);
+    EXPECT_EQ(settings.ActiveLayer(), 2);
     Click("addButton");
     ASSERT_EQ(layers.LayerCount(), 1);
     EXPECT_EQ(layers.Slot(0)->Name(), "Layer (0)");
@@ -479,7 +481,7 @@ TEST_F(ManageLayersTest, InsertPutsANewLayerAtTheFirstTickedLayer)
         SCOPED_TRACE(c.names.join(",").toStdString());
         FillLayers(layers, 3);
         layers.Slot(1)->Bricks = {PlacedBrick{.X = 11}};
-        settings.ActiveLayer = 2;
+        settings.SetActiveLayer(2);
         delete dialog.data();
         Open();
         for (int t : c.ticked)
@@ -490,7 +492,7 @@ TEST_F(ManageLayersTest, InsertPutsANewLayerAtTheFirstTickedLayer)
         EXPECT_TRUE(layers.Slot(c.slot)->Bricks.empty());
         EXPECT_EQ(TopTexts(), c.names);
         EXPECT_EQ(At({c.slot})->childCount(), 0);
-        EXPECT_EQ(settings.ActiveLayer, 2);
+        EXPECT_EQ(settings.ActiveLayer(), 2);
         // The moved layers keep their bricks and levels.
         const int old1 = c.slot <= 1 ? 2 : 1;
         EXPECT_EQ(layers.Slot(old1)->Bricks.size(), 1u);
@@ -507,10 +509,10 @@ TEST_F(ManageLayersTest, InsertOrDeleteWithNoLayerTickedDoesNothing)
     Open();
     Tick({1, 1}); // a Height: lower items never count as ticked layers
     for (const char* button : {"insertButton", "deleteButton", "setActiveButton"}) {
-        settings.ActiveLayer = 2;
+        settings.SetActiveLayer(2);
         Click(button);
         EXPECT_EQ(Names(layers), QStringList({"Layer 0", "Layer 1", "Layer 2"})) << button;
-        EXPECT_EQ(settings.ActiveLayer, 2) << button;
+        EXPECT_EQ(settings.ActiveLayer(), 2) << button;
     }
     EXPECT_TRUE(prompts.Messages.isEmpty());
 }
@@ -547,7 +549,7 @@ TEST_F(ManageLayersTest, DeleteRemovesEveryTickedLayerAndClosesTheGaps)
     FillLayers(layers, 5);
     for (int i = 0; i < 5; ++i)
         layers.Slot(i)->Bricks = {PlacedBrick{.X = i}};
-    settings.ActiveLayer = 4;
+    settings.SetActiveLayer(4);
     Open();
     Tick({1});
     Tick({3});
@@ -560,7 +562,7 @@ TEST_F(ManageLayersTest, DeleteRemovesEveryTickedLayerAndClosesTheGaps)
     EXPECT_EQ(layers.Slot(2)->Level, 40);
     EXPECT_EQ(TopTexts(), QStringList({"Layer 0", "Layer 2", "Layer 4"}));
     EXPECT_EQ(TickedTexts(), QStringList{"Height 20"});
-    EXPECT_EQ(settings.ActiveLayer, 4);
+    EXPECT_EQ(settings.ActiveLayer(), 4);
 }
 
 TEST_F(ManageLayersTest, SetActiveLayerTakesTheFirstTickedLayer)
@@ -568,12 +570,12 @@ TEST_F(ManageLayersTest, SetActiveLayerTakesTheFirstTickedLayer)
     FillLayers(layers, 3);
     for (int i = 0; i < 3; ++i)
         layers.Slot(i)->Bricks = {PlacedBrick{.Selected = 1}, PlacedBrick{.Selected = 1}};
-    settings.ActiveLayer = 2;
+    settings.SetActiveLayer(2);
     Open();
     Tick({0});
     Tick({1});
     Click("setActiveButton");
-    EXPECT_EQ(settings.ActiveLayer, 0);
+    EXPECT_EQ(settings.ActiveLayer(), 0);
     EXPECT_EQ(ActiveLabel(), "Active layer =  0");
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(layers.Slot(2)->Bricks[size_t(i)].Selected, 0);
@@ -582,10 +584,10 @@ TEST_F(ManageLayersTest, SetActiveLayerTakesTheFirstTickedLayer)
 
     // An active layer that names no slot clears nothing and is replaced.
     for (int active : {49, 99, -7}) {
-        settings.ActiveLayer = active;
+        settings.SetActiveLayer(active);
         Tick({0}, false);
         Click("setActiveButton");
-        EXPECT_EQ(settings.ActiveLayer, 1);
+        EXPECT_EQ(settings.ActiveLayer(), 1);
         EXPECT_EQ(ActiveLabel(), "Active layer =  1");
     }
     EXPECT_EQ(layers.Slot(1)->Bricks[1].Selected, 1);
@@ -667,11 +669,11 @@ TEST_F(ManageLayersTest, AStaleManagerRebuildsItsTreeAndWritesNothingWrong)
 
     // Every layer gone behind its back: the buttons find nothing to work on.
     layers.Clear();
-    settings.ActiveLayer = 1;
+    settings.SetActiveLayer(1);
     for (const char* button : {"setActiveButton", "insertButton", "deleteButton"})
         Click(button);
     EXPECT_EQ(layers.LayerCount(), 0);
-    EXPECT_EQ(settings.ActiveLayer, 1);
+    EXPECT_EQ(settings.ActiveLayer(), 1);
     EXPECT_EQ(Tree().topLevelItemCount(), 0);
 
     // A drawing emptied and given back its layer 0 (Close in the view).
@@ -762,7 +764,7 @@ TEST_F(ManageLayersTest, RandomUseKeepsTreeAndTableInStep)
             }
         }
         }
-        settings.ActiveLayer = pick(60) - 5;
+        settings.SetActiveLayer(pick(60) - 5);
         prompts.Messages.clear();
     }
     for (int i = layers.LayerCount(); i < Layer::SlotCount; ++i)

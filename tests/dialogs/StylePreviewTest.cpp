@@ -78,7 +78,8 @@ TEST(StylePreview, MissingStyleFallsBackToTheFirstAndAnEmptyListCollapses)
 TEST(StylePreview, StyleChooserPaintsBackgroundFrameAndFaces)
 {
     const BrickStyleList styles = BuiltInStyles();
-    SharedSettings settings{.CurrentStyle = 9};
+    SharedSettings settings;
+    settings.CurrentStyle = 9;
     CDlgChooseStyle dialog(styles, settings, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -1,5 +1,6 @@
 // Typed characters and special keys: what each one does and logs.
 
+#include "support/DocumentTestAccess.h"
 #include "edit/KeyCommands.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -48,23 +49,23 @@ TEST(KeyCommands, DigitsChooseStylesAndOtherCharactersOnlyLog)
 TEST(KeyCommands, LayerKeysStayInsideTheLayersInUse)
 {
     Keys k;
-    k.View.Layers.InsertLayer(1, DrawingLayer(QStringLiteral("1")));
-    k.View.Layers.InsertLayer(2, DrawingLayer(QStringLiteral("2")));
+    TestLayers(k.View).InsertLayer(1, DrawingLayer(QStringLiteral("1")));
+    TestLayers(k.View).InsertLayer(2, DrawingLayer(QStringLiteral("2")));
     EXPECT_EQ(k.Type(QChar('l')), Refresh::None);
     EXPECT_EQ(k.Type(QChar('o')), Refresh::RequestRedraw);
     k.Type(QChar('o'));
-    EXPECT_EQ(k.Settings.ActiveLayer, 2);
+    EXPECT_EQ(k.Settings.ActiveLayer(), 2);
     EXPECT_EQ(k.Type(QChar('o')), Refresh::None);
     EXPECT_EQ(k.Type(QChar('l')), Refresh::RequestRedraw);
-    EXPECT_EQ(k.Settings.ActiveLayer, 1);
+    EXPECT_EQ(k.Settings.ActiveLayer(), 1);
 }
 
 TEST(KeyCommands, InsertKeysLogAfterTheAction)
 {
     Keys k;
-    k.View.Layers.Slot(0)->Bricks.push_back({.X = 1000, .Y = 2000, .Selected = 1});
+    TestLayers(k.View).Slot(0)->Bricks.push_back({.X = 1000, .Y = 2000, .Selected = 1});
     k.Type(QChar('k'));
-    EXPECT_EQ(k.View.Layers.Slot(0)->Bricks.size(), 2u);
+    EXPECT_EQ(TestLayers(k.View).Slot(0)->Bricks.size(), 2u);
     EXPECT_EQ(k.Log(), (QStringList{"Char k", "Insert brick on right"}));
     k.Type(QChar('q'));
     EXPECT_EQ(k.Log().last(), QStringLiteral("Sync style"));

@@ -1,6 +1,7 @@
 // Placing bricks with the mouse: lift, snap step, the inverse projection,
 // the turn gestures on the sample handles and panning.
 
+#include "support/DocumentTestAccess.h"
 #include "edit/MousePlacement.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -21,7 +22,7 @@ struct Editor {
         OnLeftButtonDown(View, from);
         return OnLeftButtonUp(View, Settings, Prompts, to);
     }
-    const std::vector<PlacedBrick>& Bricks(int slot = 0) { return View.Layers.Slot(slot)->Bricks; }
+    const std::vector<PlacedBrick>& Bricks(int slot = 0) { return TestLayers(View).Slot(slot)->Bricks; }
 };
 
 TEST(MousePlacement, LiftAndSnapStep)
@@ -58,10 +59,10 @@ TEST(MousePlacement, TheActiveLayerOriginRisesWithTheLevelsAboveLayerZero)
 {
     Editor e;
     e.Settings.SnapToGrid = false;
-    e.View.Layers.Slot(0)->Level = 500; // never counts
-    e.View.Layers.InsertLayer(1, DrawingLayer(QStringLiteral("1"), 62));
-    e.View.Layers.InsertLayer(2, DrawingLayer(QStringLiteral("2"), 62));
-    e.Settings.ActiveLayer = 2;
+    TestLayers(e.View).Slot(0)->Level = 500; // never counts
+    TestLayers(e.View).InsertLayer(1, DrawingLayer(QStringLiteral("1"), 62));
+    TestLayers(e.View).InsertLayer(2, DrawingLayer(QStringLiteral("2"), 62));
+    e.Settings.SetActiveLayer(2);
     e.Settings.CurrentStyle = 9;
     e.Click({700, 176}); // Oy = 300 - 124: the same point as (700, 300) on layer 0
     ASSERT_EQ(e.Bricks(2).size(), 1u);
@@ -83,9 +84,9 @@ TEST(MousePlacement, PlacingTwiceSelectsOnlyTheSecondBrick)
 TEST(MousePlacement, EmptyActiveSlotShowsItsMessageAndPlacesNothing)
 {
     Editor e;
-    e.Settings.ActiveLayer = 3;
+    e.Settings.SetActiveLayer(3);
     EXPECT_EQ(e.Click({600, 400}), Refresh::None);
-    EXPECT_EQ(e.Settings.ActiveLayer, 0);
+    EXPECT_EQ(e.Settings.ActiveLayer(), 0);
     ASSERT_EQ(e.Prompts.Texts().size(), 1);
     EXPECT_EQ(e.Prompts.Texts()[0], QStringLiteral("The drawing has no layers.\n\nThe ActiveLayer has been\nreset to level zero.\n\nCreate a new layer using the Layer Manager."));
     EXPECT_EQ(e.Prompts.Messages[0].Icon, PromptIcon::Information);
@@ -93,14 +94,14 @@ TEST(MousePlacement, EmptyActiveSlotShowsItsMessageAndPlacesNothing)
     EXPECT_EQ(e.Bricks().size(), 1u);
 
     Editor none;
-    none.View.Layers.Clear();
+    TestLayers(none.View).Clear();
     none.Click({600, 400});
     EXPECT_EQ(none.Prompts.Texts(), QStringList{QStringLiteral("The drawing has no layers.\n\nCreate a new layer using the Layer Manager.")});
     for (int bad : {-1, 50, INT32_MAX}) {
         Editor out;
-        out.Settings.ActiveLayer = bad;
+        out.Settings.SetActiveLayer(bad);
         out.Click({600, 400});
-        EXPECT_EQ(out.Settings.ActiveLayer, 0);
+        EXPECT_EQ(out.Settings.ActiveLayer(), 0);
     }
 }
 
@@ -114,9 +115,9 @@ TEST(MousePlacement, ClicksOutOfReachPlaceNothingButRepaint)
     EXPECT_TRUE(e.Bricks().empty());
 
     Editor high; // levels so extreme that no position could hold the click
-    high.View.Layers.InsertLayer(1, DrawingLayer(QStringLiteral("1"), INT32_MIN));
-    high.View.Layers.InsertLayer(2, DrawingLayer(QStringLiteral("2"), INT32_MIN));
-    high.Settings.ActiveLayer = 2;
+    TestLayers(high.View).InsertLayer(1, DrawingLayer(QStringLiteral("1"), INT32_MIN));
+    TestLayers(high.View).InsertLayer(2, DrawingLayer(QStringLiteral("2"), INT32_MIN));
+    high.Settings.SetActiveLayer(2);
     high.Click({600, 400});
     EXPECT_TRUE(high.Bricks(2).empty());
 }

@@ -1,5 +1,6 @@
 // Turning, inserting beside, restyling and syncing the selected brick.
 
+#include "support/DocumentTestAccess.h"
 #include "edit/SelectedBrick.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -16,10 +17,10 @@ struct OneBrick {
 
     explicit OneBrick(int selected = 1, int style = 0, int rotation = 3)
     {
-        View.Layers.Slot(0)->Bricks.push_back(
+        TestLayers(View).Slot(0)->Bricks.push_back(
             {.X = 1000, .Y = 2000, .StyleId = style, .Rotation = rotation, .Selected = selected});
     }
-    std::vector<PlacedBrick>& Bricks() { return View.Layers.Slot(0)->Bricks; }
+    std::vector<PlacedBrick>& Bricks() { return TestLayers(View).Slot(0)->Bricks; }
 };
 
 TEST(SelectedBrick, InsertBesideStepsByTheExtentAndHalfTheMortar)
@@ -87,23 +88,23 @@ TEST(SelectedBrick, TurningNeedsASelection)
 TEST(SelectedBrick, RestyleGivesTheBrickTheCurrentStyleWhicheverWayTheChooserCloses)
 {
     OneBrick cancelled(1, 4);
-    RestyleSelectedBrick(cancelled.View, cancelled.Settings, cancelled.Prompts, [](PlacedBrick&) {});
+    RestyleSelectedBrick(cancelled.View, cancelled.Settings, cancelled.Prompts, [](const PlacedBrick&) {});
     EXPECT_EQ(cancelled.Bricks()[0].StyleId, 0);
 
     OneBrick chosen(1, 4);
     RestyleSelectedBrick(chosen.View, chosen.Settings, chosen.Prompts,
-                         [&](PlacedBrick&) { chosen.Settings.CurrentStyle = 12; });
+                         [&](const PlacedBrick&) { chosen.Settings.CurrentStyle = 12; });
     EXPECT_EQ(chosen.Bricks()[0].StyleId, 12);
 
     OneBrick none(0);
     bool ran = false;
-    RestyleSelectedBrick(none.View, none.Settings, none.Prompts, [&](PlacedBrick&) { ran = true; });
+    RestyleSelectedBrick(none.View, none.Settings, none.Prompts, [&](const PlacedBrick&) { ran = true; });
     EXPECT_FALSE(ran);
     EXPECT_EQ(none.Prompts.Texts(), QStringList{"Please select a brick first"});
 
     OneBrick gone(1, 4); // a chooser that empties the drawing must not be written through
     RestyleSelectedBrick(gone.View, gone.Settings, gone.Prompts,
-                         [&](PlacedBrick&) { gone.View.EmptyDrawing(gone.Settings); });
+                         [&](const PlacedBrick&) { gone.View.EmptyDrawing(gone.Settings); });
     EXPECT_TRUE(gone.Bricks().empty());
 }
 

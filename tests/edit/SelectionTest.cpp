@@ -1,6 +1,7 @@
 // Selection walks, nudges, deletion and cut on the active layer, with the
 // lines they leave in the debug log.
 
+#include "support/DocumentTestAccess.h"
 #include "edit/KeyCommands.h"
 #include "edit/Selection.h"
 #include "model/DrawingState.h"
@@ -16,11 +17,11 @@ struct Layer0 {
 
     explicit Layer0(int count, int selected = -1)
     {
-        auto& bricks = View.Layers.Slot(0)->Bricks;
+        auto& bricks = TestLayers(View).Slot(0)->Bricks;
         for (int i = 0; i < count; ++i)
             bricks.push_back({.X = 10 * i, .Y = 100 + i, .Selected = i == selected ? 1 : 0});
     }
-    std::vector<PlacedBrick>& Bricks() { return View.Layers.Slot(0)->Bricks; }
+    std::vector<PlacedBrick>& Bricks() { return TestLayers(View).Slot(0)->Bricks; }
     // Indices of the bricks whose flag is set.
     std::vector<int> Selected()
     {
@@ -150,7 +151,7 @@ TEST(Selection, NoActiveLayerMeansNothingHappens)
 {
     for (int active : {1, -1, 50, INT32_MIN}) {
         Layer0 d(2, 0);
-        d.Settings.ActiveLayer = active;
+        d.Settings.SetActiveLayer(active);
         EXPECT_EQ(SelectNextBrick(d.View, d.Settings), Refresh::None);
         EXPECT_EQ(SelectTenBack(d.View, d.Settings), Refresh::None);
         EXPECT_EQ(DeleteSelectedBrick(d.View, d.Settings), Refresh::None);

@@ -1,6 +1,7 @@
 // The drawing and style commands of a window: every message path, the flags
 // they set and clear, titles, recent files and the files they leave behind.
 
+#include "support/DocumentTestAccess.h"
 #include "files/DrawingCommands.h"
 #include "files/StyleCommands.h"
 #include "model/DrawingState.h"
@@ -41,8 +42,8 @@ struct Window {
                            [this] { ++Backgrounds; },
                            [this](const QString& p) { Recent.append(p); }};
 
-    void AddBrick(int x) { View.Layers.Slot(0)->Bricks.push_back({.X = x, .StyleId = 3}); }
-    size_t BrickCount() { return View.Layers.Slot(0)->Bricks.size(); }
+    void AddBrick(int x) { TestLayers(View).Slot(0)->Bricks.push_back({.X = x, .StyleId = 3}); }
+    size_t BrickCount() { return TestLayers(View).Slot(0)->Bricks.size(); }
     void ExpectUnlocked()
     {
         EXPECT_FALSE(Settings.InputLock);
@@ -78,9 +79,9 @@ TEST(DrawingCommands, OpenReadsTheChosenFileAndTitlesTheWindow)
     EXPECT_EQ(w.Prompts.Texts(), QStringList{"Close the current drawing ?"});
     EXPECT_EQ(w.Prompts.Messages[0].Buttons, PromptButtons::YesNo);
     ASSERT_EQ(w.BrickCount(), 1u);
-    EXPECT_EQ(w.View.Layers.Slot(0)->Bricks[0].X, 115);
+    EXPECT_EQ(TestLayers(w.View).Slot(0)->Bricks[0].X, 115);
     EXPECT_EQ(w.Title, QStringLiteral("wall.txt"));
-    EXPECT_EQ(w.View.DrawingPath, path);
+    EXPECT_EQ(w.View.DrawingPath(), path);
     EXPECT_EQ(w.Settings.DisplayOffsetX, 0);
     EXPECT_EQ(w.Recent, QStringList{path});
     EXPECT_EQ(w.Redraws, 1);
@@ -105,12 +106,12 @@ TEST(DrawingCommands, OpenWaysOut)
     declined.ExpectUnlocked();
 
     Window cancelled;
-    cancelled.View.DrawingPath = QStringLiteral("/tmp/old.txt");
+    cancelled.View.SetDrawingPath(QStringLiteral("/tmp/old.txt"));
     cancelled.AddBrick(1);
     OpenDrawing(cancelled.Ctx);
     EXPECT_EQ(cancelled.BrickCount(), 0u);
     EXPECT_EQ(cancelled.Title, QStringLiteral("Not a file"));
-    EXPECT_TRUE(cancelled.View.DrawingPath.isEmpty());
+    EXPECT_TRUE(cancelled.View.DrawingPath().isEmpty());
     EXPECT_EQ(cancelled.Redraws, 1);
     cancelled.ExpectUnlocked();
 
@@ -119,7 +120,7 @@ TEST(DrawingCommands, OpenWaysOut)
     OpenDrawing(missing.Ctx);
     EXPECT_EQ(missing.Prompts.Texts().last(), QStringLiteral("File Open:\nError: failed to open the file"));
     EXPECT_EQ(missing.Title, QStringLiteral("Not a file"));
-    EXPECT_EQ(missing.View.DrawingPath, QStringLiteral("/nonexistent/dir/wall.txt"));
+    EXPECT_EQ(missing.View.DrawingPath(), QStringLiteral("/nonexistent/dir/wall.txt"));
     EXPECT_EQ(missing.Redraws, 1);
     EXPECT_TRUE(missing.Recent.isEmpty());
     missing.ExpectUnlocked();
@@ -129,24 +130,24 @@ TEST(DrawingCommands, CloseAsksAndEmptiesTheDrawing)
 {
     Window kept;
     kept.AddBrick(1);
-    kept.View.DrawingPath = QStringLiteral("/tmp/a.txt");
+    kept.View.SetDrawingPath(QStringLiteral("/tmp/a.txt"));
     kept.Prompts.Answers = {PromptAnswer::No};
     CloseCommand(kept.Ctx);
     EXPECT_EQ(kept.BrickCount(), 1u);
-    EXPECT_EQ(kept.View.DrawingPath, QStringLiteral("/tmp/a.txt"));
+    EXPECT_EQ(kept.View.DrawingPath(), QStringLiteral("/tmp/a.txt"));
     EXPECT_EQ(kept.Title, QStringLiteral("Plinthar1"));
     EXPECT_EQ(kept.Redraws, 1);
     kept.ExpectUnlocked();
 
     Window closed;
     closed.AddBrick(1);
-    closed.Settings.ActiveLayer = 0;
-    closed.View.Layers.InsertLayer(1, DrawingLayer(QStringLiteral("top"), 62));
-    closed.Settings.ActiveLayer = 1;
+    closed.Settings.SetActiveLayer(0);
+    TestLayers(closed.View).InsertLayer(1, DrawingLayer(QStringLiteral("top"), 62));
+    closed.Settings.SetActiveLayer(1);
     CloseCommand(closed.Ctx);
-    EXPECT_EQ(closed.View.Layers.LayerCount(), 1);
+    EXPECT_EQ(TestLayers(closed.View).LayerCount(), 1);
     EXPECT_EQ(closed.BrickCount(), 0u);
-    EXPECT_EQ(closed.Settings.ActiveLayer, 0);
+    EXPECT_EQ(closed.Settings.ActiveLayer(), 0);
     EXPECT_EQ(closed.Title, QStringLiteral("Not a file"));
     EXPECT_EQ(closed.Backgrounds, 1);
     closed.ExpectUnlocked();
@@ -157,7 +158,7 @@ TEST(DrawingCommands, SaveAsShowsThePathWritesAndTitles)
     QTemporaryDir dir;
     const QString path = dir.filePath("pier.txt");
     Window w;
-    w.View.Layers.Slot(0)->Bricks.push_back({.X = 115, .StyleId = 3, .Rotation = 5});
+    TestLayers(w.View).Slot(0)->Bricks.push_back({.X = 115, .StyleId = 3, .Rotation = 5});
     w.Chooser.Paths = {path};
     SaveDrawing(w.Ctx); // no path yet: behaves as Save As
     EXPECT_EQ(w.Prompts.Texts(), (QStringList{path, "File Saved OK"}));
@@ -188,7 +189,7 @@ TEST(DrawingCommands, AFailedSaveLeavesTheOldFileAsItWas)
     SaveDrawingAs(saveAs.Ctx);
     EXPECT_EQ(saveAs.Prompts.Texts(),
               (QStringList{impossible, "File Save As:\nError: failed to create/open file"}));
-    EXPECT_EQ(saveAs.View.DrawingPath, impossible);
+    EXPECT_EQ(saveAs.View.DrawingPath(), impossible);
     EXPECT_EQ(saveAs.Title, QStringLiteral("Plinthar1"));
     EXPECT_EQ(saveAs.Redraws, 1);
     saveAs.ExpectUnlocked();

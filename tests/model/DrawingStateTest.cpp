@@ -1,6 +1,7 @@
 // A view's drawing as constructed, the shared settings it resets, the layer
 // table's invariants and the 9-line debug log.
 
+#include "support/DocumentTestAccess.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 
@@ -12,28 +13,28 @@ TEST(DrawingState, NewViewShowsOneEmptyLayerAndTheDefaults)
 {
     SharedSettings settings;
     DrawingState view(settings);
-    EXPECT_EQ(view.Layers.LayerCount(), 1);
-    const DrawingLayer* layer0 = view.Layers.Slot(0);
+    EXPECT_EQ(TestLayers(view).LayerCount(), 1);
+    const DrawingLayer* layer0 = TestLayers(view).Slot(0);
     ASSERT_NE(layer0, nullptr);
     EXPECT_EQ(layer0->Name(), QStringLiteral("Layer 0"));
     EXPECT_EQ(layer0->Level, 0);
     EXPECT_TRUE(layer0->Bricks.empty());
     for (int i = 1; i < Layer::SlotCount; ++i)
-        EXPECT_EQ(view.Layers.Slot(i), nullptr);
-    EXPECT_EQ(view.Layers.OriginX, 600);
-    EXPECT_EQ(view.Layers.OriginY, 300);
+        EXPECT_EQ(TestLayers(view).Slot(i), nullptr);
+    EXPECT_EQ(TestLayers(view).OriginX, 600);
+    EXPECT_EQ(TestLayers(view).OriginY, 300);
     EXPECT_EQ(view.SampleRotation(), 3);
     EXPECT_EQ(view.SampleHeight, 65.0f);
     EXPECT_EQ(view.SampleLength, 215.0f);
     EXPECT_EQ(view.SampleWidth, 100.0f);
     EXPECT_EQ(view.TheBrickTypes.Count(), 51);
-    EXPECT_TRUE(view.DrawingPath.isEmpty());
+    EXPECT_TRUE(view.DrawingPath().isEmpty());
     EXPECT_TRUE(view.StyleFilePath.isEmpty());
     EXPECT_FALSE(view.SuspendPaint);
     EXPECT_TRUE(view.ClearBackground);
     EXPECT_EQ(view.ViewMode, 0);
 
-    EXPECT_EQ(settings.ActiveLayer, 0);
+    EXPECT_EQ(settings.ActiveLayer(), 0);
     EXPECT_EQ(settings.GridWidth, 115);
     EXPECT_EQ(settings.MortarWidth, 10);
     EXPECT_TRUE(settings.SnapToGrid);
@@ -48,7 +49,7 @@ TEST(DrawingState, ASecondWindowResetsTheSharedSettingsButNotGridOrStyle)
     EXPECT_FALSE(settings.ShowGrid); // program start
     EXPECT_EQ(settings.GridWidth, 0);
     DrawingState first(settings);
-    settings.ActiveLayer = 4;
+    settings.SetActiveLayer(4);
     settings.GridWidth = 230;
     settings.MortarWidth = 5;
     settings.SnapToGrid = false;
@@ -58,7 +59,7 @@ TEST(DrawingState, ASecondWindowResetsTheSharedSettingsButNotGridOrStyle)
     settings.ShowGrid = true;
     settings.CurrentStyle = 12;
     DrawingState second(settings);
-    EXPECT_EQ(settings.ActiveLayer, 0);
+    EXPECT_EQ(settings.ActiveLayer(), 0);
     EXPECT_EQ(settings.GridWidth, 115);
     EXPECT_EQ(settings.MortarWidth, 10);
     EXPECT_TRUE(settings.SnapToGrid);
@@ -75,13 +76,13 @@ TEST(DrawingState, EmptyingKeepsTheStylesAndResetsTheActiveLayer)
     DrawingState view(settings);
     view.TheBrickTypes.Clear();
     view.TheBrickTypes.Append({.Id = 3});
-    view.Layers.Slot(0)->Bricks.push_back({});
-    view.Layers.InsertLayer(1, DrawingLayer(QStringLiteral("Top"), 62));
-    settings.ActiveLayer = 1;
+    TestLayers(view).Slot(0)->Bricks.push_back({});
+    TestLayers(view).InsertLayer(1, DrawingLayer(QStringLiteral("Top"), 62));
+    settings.SetActiveLayer(1);
     view.EmptyDrawing(settings);
-    EXPECT_EQ(view.Layers.LayerCount(), 1);
-    EXPECT_TRUE(view.Layers.Slot(0)->Bricks.empty());
-    EXPECT_EQ(settings.ActiveLayer, 0);
+    EXPECT_EQ(TestLayers(view).LayerCount(), 1);
+    EXPECT_TRUE(TestLayers(view).Slot(0)->Bricks.empty());
+    EXPECT_EQ(settings.ActiveLayer(), 0);
     EXPECT_EQ(view.TheBrickTypes.Count(), 1);
 }
 

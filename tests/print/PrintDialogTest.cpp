@@ -527,12 +527,12 @@ TEST_F(PrintDialogTest, ViewModePaintsFromTheActiveLayerAtMost49)
         Layers.ResetToLayer0();
         AddBrick(0, 0, 0);
         ViewMode = c.viewMode;
-        Settings.ActiveLayer = c.activeLayer;
+        Settings.SetActiveLayer(c.activeLayer);
         Printers.Pages.clear();
         Open();
         Click(3);
         ASSERT_EQ(Printers.Pages.size(), 1);
-        EXPECT_EQ(Settings.ActiveLayer, c.after);
+        EXPECT_EQ(Settings.ActiveLayer(), c.after);
         EXPECT_EQ(HasFaceColour(Printers.Pages[0]), c.faces);
     }
 }

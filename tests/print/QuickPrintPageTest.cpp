@@ -2,6 +2,7 @@
 // selection colours, the axes centred on the page, the paint order, and the
 // page painted onto a PDF printer.
 
+#include "support/DocumentTestAccess.h"
 #include "print/QuickPrintPage.h"
 
 #include "model/DrawingState.h"
@@ -71,11 +72,11 @@ protected:
     // the origin, so each slot's block is seen on its own at (TopOf(i), 270).
     void FillSlots(int count)
     {
-        View.Layers.Clear();
+        TestLayers(View).Clear();
         for (int i = 0; i < count; ++i) {
-            if (!View.Layers.LayerSlots[size_t(i)])
-                View.Layers.LayerSlots[size_t(i)].emplace(QStringLiteral("Layer %1").arg(i), 0);
-            View.Layers.LayerSlots[size_t(i)]->Bricks = {
+            if (!TestLayers(View).LayerSlots[size_t(i)])
+                TestLayers(View).LayerSlots[size_t(i)].emplace(QStringLiteral("Layer %1").arg(i), 0);
+            TestLayers(View).LayerSlots[size_t(i)]->Bricks = {
                 PlacedBrick{.X = 200 * (i - 2), .Y = -200 * (i - 2), .StyleId = 9, .Rotation = 3}};
         }
     }
@@ -106,7 +107,7 @@ TEST_F(QuickPrintPageTest, ActiveLayerTextOnlyInViewModesAboveZero)
 TEST_F(QuickPrintPageTest, TextsAreTheFrontFaceAndTheActiveLayer)
 {
     View.SampleFaceY = 4;
-    Settings.ActiveLayer = 0;
+    Settings.SetActiveLayer(0);
     View.ViewMode = 1;
     Print();
     // The boxes are as wide as the texts they hold.
@@ -160,14 +161,14 @@ TEST_F(QuickPrintPageTest, ViewModeChoosesTheLayers)
         FillSlots(6);
         Page.fill(PageGrey);
         View.ViewMode = c.viewMode;
-        Settings.ActiveLayer = c.active;
+        Settings.SetActiveLayer(c.active);
         Print();
         for (int slot = 0; slot < 6; ++slot) {
             const bool expected = std::find(c.printed.begin(), c.printed.end(), slot) != c.printed.end();
             EXPECT_EQ(At(TopOf(slot), 270) == TopFace, expected)
                 << "view mode " << c.viewMode << ", active " << c.active << ", slot " << slot;
         }
-        EXPECT_EQ(Settings.ActiveLayer, c.activeAfter) << c.viewMode << "/" << c.active;
+        EXPECT_EQ(Settings.ActiveLayer(), c.activeAfter) << c.viewMode << "/" << c.active;
     }
     EXPECT_TRUE(Prompts.Messages.isEmpty());
 }
@@ -175,9 +176,9 @@ TEST_F(QuickPrintPageTest, ViewModeChoosesTheLayers)
 TEST_F(QuickPrintPageTest, SelectedBrickPrintsInItsOrdinaryColours)
 {
     FillSlots(1);
-    View.Layers.LayerSlots[0]->Bricks[0].Selected = 1;
-    View.Layers.LayerSlots[0]->Bricks[0].X = 0;
-    View.Layers.LayerSlots[0]->Bricks[0].Y = 0;
+    TestLayers(View).LayerSlots[0]->Bricks[0].Selected = 1;
+    TestLayers(View).LayerSlots[0]->Bricks[0].X = 0;
+    TestLayers(View).LayerSlots[0]->Bricks[0].Y = 0;
     Print();
     EXPECT_EQ(At(600, 270), TopFace);
     EXPECT_EQ(Count(QRect(500, 200, 200, 120), SelectedFace), 0);
@@ -187,8 +188,8 @@ TEST_F(QuickPrintPageTest, BricksOutsideTheWindowDoNotPrintThoughThePageHasRoom)
 {
     FillSlots(1);
     // Anchor at x 600 + 1414, on the page (2400 wide) but right of the window (1600).
-    View.Layers.LayerSlots[0]->Bricks[0].X = 1000;
-    View.Layers.LayerSlots[0]->Bricks[0].Y = -1000;
+    TestLayers(View).LayerSlots[0]->Bricks[0].X = 1000;
+    TestLayers(View).LayerSlots[0]->Bricks[0].Y = -1000;
     Print();
     EXPECT_EQ(Count(QRect(1900, 200, 300, 120), TopFace), 0);
 }
@@ -202,9 +203,9 @@ TEST_F(QuickPrintPageTest, AxesAreCentredOnThePage)
     for (const Case c : {Case{0, qRgb(50, 50, 50)}, Case{1, qRgb(240, 240, 240)}}) {
         FillSlots(2);
         // The active layer's dotted axes stand 100 pixels higher, clear of these.
-        View.Layers.LayerSlots[1]->Bricks.clear();
-        View.Layers.LayerSlots[1]->Level = 20;
-        Settings.ActiveLayer = c.active;
+        TestLayers(View).LayerSlots[1]->Bricks.clear();
+        TestLayers(View).LayerSlots[1]->Level = 20;
+        Settings.SetActiveLayer(c.active);
         Page.fill(PageGrey);
         Print();
         // Centre (1200, 800): the upright to the top edge, the axes down to the sides.

@@ -171,7 +171,7 @@ TEST(PrintDialogCups, PrintPutsTheBricksOnOneLandscapePageOfTheChosenPaper)
                        .PreviewFrameLeft = dialog.StoredPreviewFrame().left(),
                        .PixelMinX = dialog.Extents().PixelMinX, .PixelMinY = dialog.Extents().PixelMinY,
                        .LeftMarginQuarter = margin / 4, .TopMarginQuarter = margin / 4};
-        PaintPrintLayers(page, 0, settings.ActiveLayer);
+        PaintPrintLayers(page, 0, settings.ActiveLayer());
     }
     // The faces and their hairline outlines, a fraction of a point apart.
     const QRect expectedPixels = recorded.boundingRect();

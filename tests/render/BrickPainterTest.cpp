@@ -1,6 +1,7 @@
 // Painting placed bricks: the anchor test, the faces as pixels, the selection,
 // and the reports of a missing style.
 
+#include "support/DocumentTestAccess.h"
 #include "RenderFixture.h"
 
 #include "render/BrickPainter.h"
@@ -111,7 +112,7 @@ TEST_F(BrickPainterTest, FirstStyleWithTheIdWins)
 TEST_F(BrickPainterTest, EmptyCatalogueLogsTwoLinesPerBrickAndAsksOncePerPaint)
 {
     View.TheBrickTypes.Clear();
-    View.Layers.Slot(0)->Bricks = {Block, Block, Block};
+    TestLayers(View).Slot(0)->Bricks = {Block, Block, Block};
     Paint([](PaintContext& ctx) { return PaintScene(ctx); });
     EXPECT_EQ(View.DebugLog.Lines(), QStringList(6, EmptyCatalogueText));
     ASSERT_EQ(Prompts.Messages.size(), 1);

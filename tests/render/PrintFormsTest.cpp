@@ -34,7 +34,7 @@ TEST_F(PrintFormsTest, AxesRunFromThePageCentreToItsEdges)
         QRgb axes;
     };
     for (const Case c : {Case{0, qRgb(50, 50, 50)}, Case{1, qRgb(240, 240, 240)}}) {
-        Settings.ActiveLayer = c.active;
+        Settings.SetActiveLayer(c.active);
         Image.fill(0xFF000000);
         Paint([](PaintContext& ctx) {
             PrintAxes(ctx);
@@ -66,7 +66,7 @@ TEST_F(PrintFormsTest, ActiveLayerAxesRiseFivePixelsALevel)
 {
     AddLayer(1, 10);
     AddLayer(2, 4);
-    Settings.ActiveLayer = 2;
+    Settings.SetActiveLayer(2);
     Paint([](PaintContext& ctx) {
         PrintActiveLayerAxes(ctx);
         return 0;
@@ -85,7 +85,7 @@ TEST_F(PrintFormsTest, LayersUseThePageOriginAndNoSelection)
 {
     Settings.DisplayOffsetX = 150;
     Settings.DisplayOffsetY = 90;
-    Settings.ActiveLayer = 1;
+    Settings.SetActiveLayer(1);
     AddLayer(1, 40).Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3, .Selected = 1}};
     EXPECT_EQ(Paint([](PaintContext& ctx) { return PrintLayer(ctx, 1); }), 0);
     // The page origin ignores the display offsets: (600, 300 - 40), top face at y 230.

@@ -2,6 +2,7 @@
 // A drawing window for the painter tests: its view, the settings, scripted
 // prompts and an image that stands for its client area.
 
+#include "support/DocumentTestAccess.h"
 #include "render/PaintContext.h"
 
 #include "model/DrawingState.h"
@@ -39,7 +40,7 @@ protected:
 
     DrawingLayer& AddLayer(int slot, std::int32_t level)
     {
-        View.Layers.LayerSlots[size_t(slot)].emplace(QStringLiteral("Layer %1").arg(slot), level);
-        return *View.Layers.LayerSlots[size_t(slot)];
+        TestLayers(View).LayerSlots[size_t(slot)].emplace(QStringLiteral("Layer %1").arg(slot), level);
+        return *TestLayers(View).LayerSlots[size_t(slot)];
     }
 };

@@ -1,6 +1,7 @@
 // The whole scene: background, markers, layers by view mode, the active
 // layer's checks, the sample panel, the labels and the debug overlay.
 
+#include "support/DocumentTestAccess.h"
 #include "RenderFixture.h"
 
 #include "render/AxesPainter.h"
@@ -98,11 +99,11 @@ TEST_F(ScenePainterTest, LabelTexts)
 
 TEST_F(ScenePainterTest, ThreeLayersRaiseTheirOriginsAndTheActiveMarker)
 {
-    View.Layers.Clear();
+    TestLayers(View).Clear();
     AddLayer(0, 0);
     AddLayer(1, 20);
     AddLayer(2, 20);
-    Settings.ActiveLayer = 2;
+    Settings.SetActiveLayer(2);
     EXPECT_EQ(Paint([](PaintContext& ctx) { return ScreenLayerOrigin(ctx, 0); }), (ScenePoint{600, 300}));
     EXPECT_EQ(Paint([](PaintContext& ctx) { return ScreenLayerOrigin(ctx, 1); }), (ScenePoint{600, 280}));
     EXPECT_EQ(Paint([](PaintContext& ctx) { return ScreenLayerOrigin(ctx, 2); }), (ScenePoint{600, 260}));
@@ -128,7 +129,7 @@ TEST_F(ScenePainterTest, ThreeLayersRaiseTheirOriginsAndTheActiveMarker)
 TEST_F(ScenePainterTest, DisplayOffsetMovesDisplayMarkerAndLayersNotGround)
 {
     Settings.DisplayOffsetY = -100;
-    View.Layers.Slot(0)->Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3}};
+    TestLayers(View).Slot(0)->Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3}};
     PaintNow();
     // Ground marker stays at y 300 (its own cyan); display marker moves to y 200.
     EXPECT_EQ(At(800, 500), qRgb(0, 201, 241));
@@ -142,7 +143,7 @@ TEST_F(ScenePainterTest, DisplayOffsetMovesDisplayMarkerAndLayersNotGround)
 TEST_F(ScenePainterTest, ViewModeChoosesTheLayers)
 {
     // Three layers with a block each, placed apart so each can be seen.
-    View.Layers.Clear();
+    TestLayers(View).Clear();
     for (int i = 0; i < 3; ++i) {
         DrawingLayer& layer = AddLayer(i, 0);
         // X -200 i, Y 200 i moves the anchor 283 i pixels to the left.
@@ -161,7 +162,7 @@ TEST_F(ScenePainterTest, ViewModeChoosesTheLayers)
     for (const Case& c : cases) {
         Image.fill(0xFF404040);
         View.ViewMode = c.viewMode;
-        Settings.ActiveLayer = c.active;
+        Settings.SetActiveLayer(c.active);
         PaintNow();
         EXPECT_EQ(painted(0), c.layer0) << c.viewMode << "/" << c.active;
         EXPECT_EQ(painted(1), c.layer1) << c.viewMode << "/" << c.active;
@@ -171,10 +172,10 @@ TEST_F(ScenePainterTest, ViewModeChoosesTheLayers)
 
 TEST_F(ScenePainterTest, SelectionShowsOnTheActiveLayerOnly)
 {
-    View.Layers.Clear();
+    TestLayers(View).Clear();
     for (int i = 0; i < 2; ++i)
         AddLayer(i, 0).Bricks = {PlacedBrick{.X = -200 * i, .Y = 200 * i, .StyleId = 9, .Rotation = 3, .Selected = 1}};
-    Settings.ActiveLayer = 1;
+    Settings.SetActiveLayer(1);
     PaintNow();
     EXPECT_EQ(At(600, 270), 0xFFE3F43B);
     EXPECT_EQ(At(600 - 282, 270), 0xFF00C0F4);
@@ -182,16 +183,16 @@ TEST_F(ScenePainterTest, SelectionShowsOnTheActiveLayerOnly)
 
 TEST_F(ScenePainterTest, ActiveLayerNamingAnEmptySlotIsResetOnce)
 {
-    View.Layers.Clear();
+    TestLayers(View).Clear();
     AddLayer(0, 0).Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3, .Selected = 1}};
     AddLayer(1, 10);
-    Settings.ActiveLayer = 3;
+    Settings.SetActiveLayer(3);
     View.ViewMode = 1;
     EXPECT_EQ(PaintNow(), 0);
     ASSERT_EQ(Prompts.Messages.size(), 1);
     EXPECT_EQ(Prompts.Messages[0].Text, ActiveLayerResetText);
     EXPECT_EQ(Prompts.Messages[0].Icon, PromptIcon::Information);
-    EXPECT_EQ(Settings.ActiveLayer, 0);
+    EXPECT_EQ(Settings.ActiveLayer(), 0);
     // Painted as for ActiveLayer 0: layer 0 alone, its selection showing.
     EXPECT_EQ(At(600, 270), 0xFF00C0F4);
     PaintNow();
@@ -215,16 +216,16 @@ TEST_F(ScenePainterTest, ActiveLayerOutsideTheTable)
         {50, 0, true, 0, 49},      {1000, 1, true, 0, 49}, {INT_MAX, 3, true, 0, 49},
     };
     for (const Case& c : cases) {
-        View.Layers.ResetToLayer0();
+        TestLayers(View).ResetToLayer0();
         if (c.fullTable)
             for (int i = 1; i < Layer::SlotCount; ++i)
                 AddLayer(i, 1);
         Prompts.Messages.clear();
-        Settings.ActiveLayer = c.active;
+        Settings.SetActiveLayer(c.active);
         View.ViewMode = c.viewMode;
         EXPECT_EQ(PaintNow(), 0) << c.active;
         EXPECT_EQ(Prompts.Messages.size(), c.messages) << c.active;
-        EXPECT_EQ(Settings.ActiveLayer, c.after) << c.active;
+        EXPECT_EQ(Settings.ActiveLayer(), c.after) << c.active;
     }
 }
 
@@ -232,7 +233,7 @@ TEST_F(ScenePainterTest, OverlayShowsTheUnloweredLayerThenClamps)
 {
     for (int i = 1; i < Layer::SlotCount; ++i)
         AddLayer(i, 2);
-    Settings.ActiveLayer = 1000;
+    Settings.SetActiveLayer(1000);
     Settings.DisplayOffsetX = -7;
     Settings.DisplayOffsetY = -2147483647 - 1;
     const std::vector<PlacedLabel> labels = Overlay();
@@ -246,19 +247,19 @@ TEST_F(ScenePainterTest, OverlayShowsTheUnloweredLayerThenClamps)
         EXPECT_EQ(labels[i].Text, expected[i].first) << i;
         EXPECT_EQ(labels[i].At, expected[i].second) << i;
     }
-    EXPECT_EQ(Settings.ActiveLayer, 49);
+    EXPECT_EQ(Settings.ActiveLayer(), 49);
 }
 
 TEST_F(ScenePainterTest, ActiveLayerHeightWalk)
 {
-    View.Layers.Clear();
+    TestLayers(View).Clear();
     AddLayer(0, 5);
     AddLayer(1, 20);
     AddLayer(2, 20);
-    EXPECT_EQ(ActiveLayerHeight(View.Layers, 0), 5);
-    EXPECT_EQ(ActiveLayerHeight(View.Layers, 2), 45);
-    EXPECT_EQ(ActiveLayerHeight(View.Layers, 3), std::nullopt);
-    EXPECT_EQ(ActiveLayerHeight(View.Layers, -1), std::nullopt);
+    EXPECT_EQ(ActiveLayerHeight(TestLayers(View), 0), 5);
+    EXPECT_EQ(ActiveLayerHeight(TestLayers(View), 2), 45);
+    EXPECT_EQ(ActiveLayerHeight(TestLayers(View), 3), std::nullopt);
+    EXPECT_EQ(ActiveLayerHeight(TestLayers(View), -1), std::nullopt);
 }
 
 TEST_F(ScenePainterTest, NoClearLeavesThePreviousPicture)
@@ -271,7 +272,7 @@ TEST_F(ScenePainterTest, NoClearLeavesThePreviousPicture)
 
 TEST_F(ScenePainterTest, ViewBackgroundIsBackgroundAndFrameOnly)
 {
-    View.Layers.Slot(0)->Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3}};
+    TestLayers(View).Slot(0)->Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3}};
     Paint([](PaintContext& ctx) {
         PaintViewBackground(ctx);
         return 0;

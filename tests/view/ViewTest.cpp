@@ -1,6 +1,7 @@
 // The drawing window's view driven as a person would: clicks, drags and keys
 // through QTest, with scripted message boxes and file dialogs.
 
+#include "support/DocumentTestAccess.h"
 #include "app/CPlintharView.h"
 #include "app/LogList.h"
 #include "model/SharedSettings.h"
@@ -67,7 +68,7 @@ struct ViewFixture : ::testing::Test {
         QTest::keyClick(View.get(), key);
         Settle();
     }
-    std::vector<PlacedBrick>& Bricks() { return View->State().Layers.Slot(0)->Bricks; }
+    std::vector<PlacedBrick>& Bricks() { return TestLayers(View->State()).Slot(0)->Bricks; }
     QStringList Log() { return View->State().DebugLog.Lines(); }
 };
 
@@ -184,10 +185,10 @@ TEST_F(ViewFixture, SaveAndOpenThroughTheCommands)
 
 TEST_F(ViewFixture, TheMessageOfAnEmptyActiveSlotIsShownOnceAfterThePaint)
 {
-    Settings.ActiveLayer = 3;
+    Settings.SetActiveLayer(3);
     View->update();
     Settle();
-    EXPECT_EQ(Settings.ActiveLayer, 0);
+    EXPECT_EQ(Settings.ActiveLayer(), 0);
     EXPECT_EQ(Prompts.Texts().count(QStringLiteral("The ActiveLayer refers to a\nlayer that does not exist.\nThe ActiveLayer has been\nreset to zero.")), 1);
 }
 
@@ -203,10 +204,10 @@ TEST_F(ViewFixture, AnyKeyOrClickLeavesTheViewStanding)
     Type("+-0123456789aswzcdfrijkmloqAZ!@#$%^&*()\\/?<>");
     for (QPoint p : {QPoint(0, 0), QPoint(1279, 799), QPoint(-5, -5), QPoint(110, 110)})
         Click(p);
-    Settings.ActiveLayer = 1000;
+    Settings.SetActiveLayer(1000);
     Click({600, 400});
     Type("+-ijkm");
-    EXPECT_EQ(Settings.ActiveLayer, 0);
+    EXPECT_EQ(Settings.ActiveLayer(), 0);
 }
 
 TEST_F(ViewFixture, TheChoosersSuspendPaintUntilTheirRedraw)
@@ -225,7 +226,7 @@ TEST_F(ViewFixture, TheChoosersSuspendPaintUntilTheirRedraw)
     EXPECT_FALSE(View->State().SuspendPaint);
 
     Bricks().push_back({.StyleId = 4, .Selected = 1});
-    View->ChooseBrick = [&](PlacedBrick& brick) {
+    View->ChooseBrick = [&](const PlacedBrick& brick) {
         EXPECT_EQ(brick.StyleId, 4);
         Settings.CurrentStyle = 12;
     };
