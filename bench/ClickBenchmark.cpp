@@ -4,7 +4,7 @@
 
 #include "support/DocumentTestAccess.h"
 #include "BenchDrawing.h"
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 #include "model/SharedSettings.h"
 #include "platform/FileChooser.h"
 #include "platform/StreamPrompts.h"

@@ -1,7 +1,7 @@
 // The drawing window and its view.
 
 #include "app/CChildFrame.h"
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 
 CChildFrame::CChildFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
                          const QString& title, QWidget* parent)

@@ -5,7 +5,7 @@
 #include "app/ApplicationLook.h"
 #include "app/AppSettings.h"
 #include "app/CChildFrame.h"
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 #include "app/CommandTable.h"
 #include "app/CustomizeDialog.h"
 #include "app/FrameMenus.h"

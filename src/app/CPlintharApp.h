@@ -4,7 +4,7 @@
 // and handles the application's commands (New, About, Print Setup).
 
 #include "app/CommandTarget.h"
-#include "app/ViewPrintCommands.h"
+#include "view/ViewPrintCommands.h"
 #include "model/SharedSettings.h"
 
 #include <QObject>

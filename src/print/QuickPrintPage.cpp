@@ -4,7 +4,7 @@
 
 #include "render/Labels.h"
 #include "render/PaintTools.h"
-#include "render/PrintForms.h"
+#include "print/PrintForms.h"
 #include "render/SamplePainter.h"
 #include "render/ScenePainter.h"
 

@@ -2,7 +2,7 @@
 // in a scratch directory so that no run sees another's or the user's, and
 // print dialogs that never wait for a user.
 
-#include "app/ViewPrintCommands.h"
+#include "view/ViewPrintCommands.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -11,7 +11,7 @@
 #include "ShellFixture.h"
 #include "app/CommandId.h"
 #include "app/CommandTable.h"
-#include "app/LogList.h"
+#include "view/LogList.h"
 #include "files/DrawingFile.h"
 #include "files/StyleFile.h"
 #include "model/BuiltInStyles.h"

@@ -7,7 +7,7 @@
 #include "ShellFixture.h"
 #include "../support/FileAccessLimits.h"
 #include "app/FrameMenus.h"
-#include "app/LogList.h"
+#include "view/LogList.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
 #include "dialogs/CDlgChooseStyle.h"

@@ -5,7 +5,7 @@
 #include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/FrameMenus.h"
-#include "app/ViewPrintCommands.h"
+#include "view/ViewPrintCommands.h"
 
 #include <QFile>
 #include <QMdiArea>

@@ -6,7 +6,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CPlintharApp.h"
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 #include "platform/FileChooser.h"
 #include "platform/PrinterSystem.h"
 #include "platform/StreamPrompts.h"

@@ -2,8 +2,8 @@
 // through QTest, with scripted message boxes and file dialogs.
 
 #include "support/DocumentTestAccess.h"
-#include "app/CPlintharView.h"
-#include "app/LogList.h"
+#include "view/CPlintharView.h"
+#include "view/LogList.h"
 #include "model/SharedSettings.h"
 #include "platform/FileChooser.h"
 #include "platform/StreamPrompts.h"

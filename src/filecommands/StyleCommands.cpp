@@ -1,4 +1,4 @@
-#include "files/StyleCommands.h"
+#include "filecommands/StyleCommands.h"
 
 #include "files/SaveFile.h"
 #include "files/StyleLoad.h"

@@ -1,4 +1,4 @@
-#include "files/DrawingCommands.h"
+#include "filecommands/DrawingCommands.h"
 
 #include "files/DrawingFile.h"
 #include "files/SaveFile.h"

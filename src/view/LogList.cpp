@@ -1,4 +1,4 @@
-#include "app/LogList.h"
+#include "view/LogList.h"
 
 #include "model/LogLines.h"
 

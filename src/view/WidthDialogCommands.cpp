@@ -1,9 +1,9 @@
 // The view's commands that open the grid-width and mortar-width dialogs and
 // show the shortcut-key list.
 
-#include "app/ViewDialogCommands.h"
+#include "view/ViewDialogCommands.h"
 
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 #include "dialogs/CDlgKeyList.h"
 #include "dialogs/CDlgSetGridWidth.h"
 #include "dialogs/CDlgSetMortarWidth.h"

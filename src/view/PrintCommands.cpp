@@ -1,8 +1,8 @@
 // Quick print, Print and Print Preview of a drawing window.
 
-#include "app/ViewPrintCommands.h"
+#include "view/ViewPrintCommands.h"
 
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 #include "platform/Prompts.h"
 #include "print/QuickPrintPage.h"
 #include "render/PaintContext.h"

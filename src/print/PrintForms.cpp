@@ -1,6 +1,6 @@
 // The print forms of the axes and layers.
 
-#include "render/PrintForms.h"
+#include "print/PrintForms.h"
 
 #include "render/AxesPainter.h"
 #include "render/GridPainter.h"

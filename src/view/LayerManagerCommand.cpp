@@ -1,8 +1,8 @@
 // Command 32775: opens a further modeless layer manager on this view's drawing.
 
-#include "app/ViewDialogCommands.h"
+#include "view/ViewDialogCommands.h"
 
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 #include "dialogs/CDlgManageLayers.h"
 
 #include <QPointer>

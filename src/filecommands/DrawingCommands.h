@@ -1,7 +1,7 @@
 #pragma once
 // The File commands of a drawing window: Open, Close, Save and Save As.
 
-#include "files/FileCommandContext.h"
+#include "filecommands/FileCommandContext.h"
 
 // Asks "Close the current drawing ?"; true when the user declined, false when
 // the drawing was emptied.

@@ -2,8 +2,8 @@
 // they set and clear, titles, recent files and the files they leave behind.
 
 #include "support/DocumentTestAccess.h"
-#include "files/DrawingCommands.h"
-#include "files/StyleCommands.h"
+#include "filecommands/DrawingCommands.h"
+#include "filecommands/StyleCommands.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 #include "platform/FileChooser.h"

@@ -1,9 +1,9 @@
 // The page forms: axes from the page centre, the active layer 5 pixels a
 // level higher, and layers from the page origin without selection colours.
 
-#include "RenderFixture.h"
+#include "render/RenderFixture.h"
 
-#include "render/PrintForms.h"
+#include "print/PrintForms.h"
 
 namespace {
 

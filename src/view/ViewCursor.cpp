@@ -1,4 +1,4 @@
-#include "app/ViewCursor.h"
+#include "view/ViewCursor.h"
 
 #include <QImage>
 

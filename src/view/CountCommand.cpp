@@ -1,9 +1,9 @@
 // The brick count (32805): the report of the drawing in a modal dialog. It
 // only reads the drawing, so nothing is repainted afterwards.
 
-#include "app/ViewDialogCommands.h"
+#include "view/ViewDialogCommands.h"
 
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 #include "dialogs/CDlgCountBricks.h"
 #include "edit/BrickCount.h"
 #include "model/SharedSettings.h"

@@ -7,7 +7,7 @@
 #include "dialogs/LayerTreeImages.h"
 #include "edit/Refresh.h"
 #include "edit/SelectedBrick.h"
-#include "files/FileCommandContext.h"
+#include "filecommands/FileCommandContext.h"
 #include "model/DrawingState.h"
 
 #include <QImage>

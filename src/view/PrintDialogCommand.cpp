@@ -1,9 +1,9 @@
 // Command 32806: the custom print dialog, modal over the main window, on this
 // view's drawing and the machine's printers. Its closing redraws the view.
 
-#include "app/ViewPrintCommands.h"
+#include "view/ViewPrintCommands.h"
 
-#include "app/CPlintharView.h"
+#include "view/CPlintharView.h"
 #include "platform/PrinterSystem.h"
 #include "print/CPrintDlg.h"
 
