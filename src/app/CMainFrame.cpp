@@ -81,6 +81,8 @@ CChildFrame* CMainFrame::NewDrawingWindow()
     Mdi->addSubWindow(child);
     child->View()->PostToOwner = [this](CommandId id) { PostCommand(id); };
     child->View()->Printers = Printers;
+    connect(child->View(), &CPlintharView::UndoStateChanged, this, [this] { UpdateCommandUi(); });
+    connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     connect(child->View(), &CPlintharView::FileUsed, this, [this](const QString& path) {
         Recent.Add(path);
         Recent.Save();
@@ -175,6 +177,8 @@ void CMainFrame::UpdateCommandUi()
         }
         CommandTarget* target = TargetFor(entry.Id);
         entry.Action->setEnabled(target != nullptr);
+        if (entry.Id == CommandId::EditUndo || entry.Id == CommandId::EditRedo)
+            ShowUndoName(*entry.Action, entry.Id);
         if (entry.Action->isCheckable()) {
             bool checked = target && target->IsCommandChecked(entry.Id);
             if (entry.Id == CommandId::SnapToGrid)
@@ -186,9 +190,46 @@ void CMainFrame::UpdateCommandUi()
     }
     for (QAction* button : Toolbar->actions()) {
         const QVariant command = button->property("buttonCommand");
-        if (command.isValid())
-            button->setEnabled(IsCommandEnabled(static_cast<CommandId>(command.toInt())));
+        if (!command.isValid())
+            continue;
+        const auto id = static_cast<CommandId>(command.toInt());
+        button->setEnabled(IsCommandEnabled(id));
+        if (id == CommandId::EditUndo || id == CommandId::EditRedo) {
+            const QString name = UndoName(id);
+            button->setToolTip(name.isEmpty() ? CommandTable::ToolTip(id) : CommandTable::ToolTip(id) + u' ' + name);
+        }
     }
+    UpdateTitle();
+}
+
+QString CMainFrame::UndoName(CommandId id) const
+{
+    const CPlintharView* view = ActiveView();
+    if (!view)
+        return QString();
+    return id == CommandId::EditUndo ? view->UndoName() : view->RedoName();
+}
+
+void CMainFrame::ShowUndoName(QAction& action, CommandId id) const
+{
+    // "&Undo\tCtrl+Z" becomes "&Undo Place Brick\tCtrl+Z" while there is something to undo.
+    const QString name = UndoName(id);
+    const QString text = CommandTable::Find(id)->MenuText;
+    if (name.isEmpty()) {
+        action.setText(text);
+        action.setStatusTip(CommandTable::StatusTip(id));
+        return;
+    }
+    action.setText(text.section(u'\t', 0, 0) + u' ' + name + u'\t' + text.section(u'\t', 1));
+    action.setStatusTip(CommandTable::StatusTip(id) + QStringLiteral(": ") + name);
+}
+
+void CMainFrame::UpdateTitle()
+{
+    // The application's name, then the active drawing's title, as a frame
+    // that adds its document's title shows it.
+    const CChildFrame* child = ActiveChild();
+    setWindowTitle(child ? QStringLiteral("Plinthar - ") + child->windowTitle() : QStringLiteral("Plinthar"));
 }
 
 void CMainFrame::ShowMenu(MenuId menu)

@@ -16,6 +16,7 @@ class FrameMenus;
 class FrameStatusBar;
 class FileChooser;
 class Prompts;
+class QAction;
 class QMdiArea;
 class QToolBar;
 struct SharedSettings;
@@ -84,6 +85,9 @@ private:
     void SetLook(CommandId look);
     void OpenWithChooser();
     void OpenRecent(int index);
+    QString UndoName(CommandId id) const;
+    void ShowUndoName(QAction& action, CommandId id) const;
+    void UpdateTitle();
 
     SharedSettings& Shared;
     Prompts& UserPrompts;

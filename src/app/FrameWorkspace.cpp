@@ -30,6 +30,7 @@ constexpr ToolbarButton Buttons[] = {
     {CommandId::FileNew, "new"},      {CommandId::FileOpen, "open"}, {CommandId::FileSave, "save"},
     {CommandId::FileNew, nullptr}, // separator
     {CommandId::EditCut, "cut"},      {CommandId::EditCopy, "copy"}, {CommandId::EditPaste, "paste"},
+    {CommandId::EditUndo, "undo"},    {CommandId::EditRedo, "redo"},
     {CommandId::FileNew, nullptr}, // separator
     {CommandId::FilePrint, "print"},  {CommandId::AppAbout, "about"},
 };

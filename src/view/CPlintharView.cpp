@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -99,6 +100,9 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
     PostToOwner = [this](CommandId id) {
         QMetaObject::invokeMethod(this, [this, id] { RunCommand(id); }, Qt::QueuedConnection);
     };
+    QUndoStack& stack = Drawing.Document.UndoStack();
+    connect(&stack, &QUndoStack::indexChanged, this, &CPlintharView::UndoStateChanged);
+    connect(&stack, &QUndoStack::cleanChanged, this, &CPlintharView::UndoStateChanged);
 }
 
 CPlintharView::~CPlintharView()
@@ -303,6 +307,8 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::FilePrintDirect:
     case CommandId::PrintPreview:
         return true;
+    case CommandId::EditUndo: return Drawing.Document.UndoStack().canUndo();
+    case CommandId::EditRedo: return Drawing.Document.UndoStack().canRedo();
     case CommandId::ChooseLayer: return bool(ChooseLayer);
     case CommandId::SelectStyle: return bool(ChooseStyle);
     default: return false;
@@ -322,6 +328,8 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::StyleSaveAs: SaveStylesAs(files); break;
     case CommandId::SyncStyle: Apply(SyncStyleToSelectedBrick(Drawing, Shared)); break;
     case CommandId::EditCut: Apply(RemoveLastBrick(Drawing, Shared)); break;
+    case CommandId::EditUndo: UndoOrRedo(false); break;
+    case CommandId::EditRedo: UndoOrRedo(true); break;
     case CommandId::SnapToGrid: Apply(ToggleSnapToGrid(Shared)); break;
     case CommandId::ShowGrid: Apply(ToggleShowGrid(Shared)); break;
     case CommandId::ActiveLayerOnly: Apply(SetViewMode(Drawing, 1)); break;
@@ -359,6 +367,32 @@ void CPlintharView::RunCommand(CommandId id)
         break;
     default: break;
     }
+}
+
+QString CPlintharView::UndoName() const
+{
+    const QUndoStack& stack = Drawing.Document.UndoStack();
+    return stack.canUndo() ? stack.undoText() : QString();
+}
+
+QString CPlintharView::RedoName() const
+{
+    const QUndoStack& stack = Drawing.Document.UndoStack();
+    return stack.canRedo() ? stack.redoText() : QString();
+}
+
+void CPlintharView::UndoOrRedo(bool redo)
+{
+    // A file command's boxes keep the event loop running: no undo under its feet.
+    if (Shared.InputLock)
+        return;
+    QUndoStack& stack = Drawing.Document.UndoStack();
+    if (redo ? !stack.canRedo() : !stack.canUndo())
+        return;
+    Drawing.AppendToLog((redo ? QStringLiteral("Redo ") : QStringLiteral("Undo ")) +
+                        (redo ? stack.redoText() : stack.undoText()));
+    redo ? stack.redo() : stack.undo();
+    RequestRedraw();
 }
 
 bool CPlintharView::IsCommandChecked(CommandId id) const

@@ -47,6 +47,11 @@ public:
     void RunCommand(CommandId id) override;
     bool IsCommandChecked(CommandId id) const override;
 
+    // What Undo and Redo would take back or do again, for the Edit menu; empty
+    // when there is nothing.
+    QString UndoName() const;
+    QString RedoName() const;
+
     LogList* DebugLogWindow() const { return LogWindow; }
     // How many times the scene has been painted: one action paints it once.
     int ScenePaintCount() const { return ScenePaints; }
@@ -81,6 +86,8 @@ signals:
     void TitleChanged(const QString& title);
     // A file was opened or saved: the main frame adds it to the recent files.
     void FileUsed(const QString& path);
+    // What Undo and Redo offer changed: the main frame updates its entries.
+    void UndoStateChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +103,7 @@ private:
     void PaintScene(Prompts& prompts);
     void PaintBackgroundNow();
     void Apply(Refresh refresh);
+    void UndoOrRedo(bool redo);
 
     SharedSettings& Shared;
     DrawingState Drawing;

@@ -55,7 +55,8 @@ TEST_F(MainFrameTest, StartsWithOneEmptyDrawingWindowTitledPlinthar1)
     ASSERT_EQ(frame.Children().size(), 1);
     EXPECT_EQ(frame.Children()[0]->windowTitle(), "Plinthar1");
     EXPECT_EQ(TestLayers(frame.ActiveView()->State()).LayerCount(), 1);
-    EXPECT_EQ(frame.windowTitle(), "Plinthar");
+    // The main window carries the active drawing's title.
+    EXPECT_EQ(frame.windowTitle(), "Plinthar - Plinthar1");
 }
 
 TEST_F(MainFrameTest, CommandsGoToTheActiveViewFirst)
@@ -114,7 +115,8 @@ TEST_F(MainFrameTest, AcceleratorsRunTheirCommandsAndNeverReachTheView)
     ASSERT_EQ(Files.Calls.size(), 1) << "Ctrl+S reaches the view's Save";
     EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Save);
 
-    // Copy, Paste and Undo have no handler and Print's dialog is cancelled: their keys still stop here.
+    // Copy and Paste have no handler, Undo takes the Cut back (and then has
+    // nothing left), and Print's dialog is cancelled: their keys still stop here.
     const QKeyCombination eaten[] = {
         Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V,
         Qt::CTRL | Qt::Key_Z,      Qt::ALT | Qt::Key_Backspace, Qt::CTRL | Qt::Key_P, Qt::Key_F6,
@@ -122,7 +124,7 @@ TEST_F(MainFrameTest, AcceleratorsRunTheirCommandsAndNeverReachTheView)
     for (QKeyCombination keys : eaten)
         QTest::keyClick(&view, keys.key(), keys.keyboardModifiers());
     EXPECT_TRUE(spy.Seen.isEmpty()) << spy.Seen.size() << " accelerator keys reached the view";
-    EXPECT_EQ(Layer0(view).Bricks.size(), 0u);
+    EXPECT_EQ(Layer0(view).Bricks.size(), 1u) << "Cut, Undo, Cut";
 
     // Keys outside the table do reach the view.
     QTest::keyClick(&view, Qt::Key_Insert);

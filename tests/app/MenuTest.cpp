@@ -61,7 +61,7 @@ TEST_F(MenuTest, DrawingWindowShowsMenu130WithEveryEntryInOrder)
         {"&File",
          {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
           ">&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
-        {"&Edit", {"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}},
+        {"&Edit", {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}},
         {"&View",
          {">&Toolbars and Docking Windows", "&Status Bar", ">&Application Look", "Active Layer Only",
           "All Layers", "Active Layer +1 Lower layer ", "Active Layer +2 Lower layer "}},

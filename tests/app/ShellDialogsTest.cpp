@@ -122,14 +122,14 @@ TEST_F(ShellDialogsTest, WindowManagerActivatesAndClosesDrawingWindows)
     EXPECT_TRUE(Answers.Messages.isEmpty()) << "closing one drawing window asks nothing";
 }
 
-TEST_F(ShellDialogsTest, ToolbarHoldsTheTenSlotsAndCustomiseHidesButtonsAcrossRuns)
+TEST_F(ShellDialogsTest, ToolbarHoldsTheTwelveSlotsAndCustomiseHidesButtonsAcrossRuns)
 {
     CMainFrame& frame = Start();
     QToolBar& toolbar = *frame.MainToolbar();
     EXPECT_EQ(toolbar.windowTitle(), "Standard");
     EXPECT_EQ(toolbar.iconSize(), QSize(16, 16));
     EXPECT_EQ(ButtonTips(toolbar),
-              (QStringList{"New", "Open", "Save", "-", "Cut", "Copy", "Paste", "-", "Print", "About"}));
+              (QStringList{"New", "Open", "Save", "-", "Cut", "Copy", "Paste", "Undo", "Redo", "-", "Print", "About"}));
     for (QAction* action : toolbar.actions()) {
         if (action->property("buttonCommand").isValid()) {
             EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
@@ -137,14 +137,14 @@ TEST_F(ShellDialogsTest, ToolbarHoldsTheTenSlotsAndCustomiseHidesButtonsAcrossRu
     }
 
     CustomizeDialog dialog(toolbar);
-    ASSERT_EQ(dialog.List()->count(), 8);
+    ASSERT_EQ(dialog.List()->count(), 10);
     dialog.List()->item(5)->setCheckState(Qt::Unchecked); // Paste
-    EXPECT_EQ(ButtonTips(toolbar), (QStringList{"New", "Open", "Save", "-", "Cut", "Copy", "-", "Print", "About"}));
+    EXPECT_EQ(ButtonTips(toolbar), (QStringList{"New", "Open", "Save", "-", "Cut", "Copy", "Undo", "Redo", "-", "Print", "About"}));
     Restart();
 
     CMainFrame& again = Start();
     EXPECT_EQ(ButtonTips(*again.MainToolbar()),
-              (QStringList{"New", "Open", "Save", "-", "Cut", "Copy", "-", "Print", "About"}));
+              (QStringList{"New", "Open", "Save", "-", "Cut", "Copy", "Undo", "Redo", "-", "Print", "About"}));
 }
 
 TEST_F(ShellDialogsTest, StatusBarShowsReadyAndTheThreeIndicators)
