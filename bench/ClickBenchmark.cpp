@@ -1,8 +1,7 @@
 // One placing click on a drawing window of 10,000 bricks, from the button going
-// down to the window showing the new picture, against one PaintScene of the
-// same drawing at the same size.
+// down to the window showing the new picture, and Undo of that click, against
+// one PaintScene of the same drawing at the same size.
 
-#include "support/DocumentTestAccess.h"
 #include "BenchDrawing.h"
 #include "view/CPlintharView.h"
 #include "model/SharedSettings.h"
@@ -40,14 +39,16 @@ struct ClickFixture {
         View.show();
         if (!QTest::qWaitForWindowExposed(&View))
             qFatal("the view was never shown");
-        MakeBenchDrawing(TestLayers(View.State()), bricks);
+        Layer layers;
+        MakeBenchDrawing(layers, bricks);
+        View.State().Document.ResetDrawing(std::move(layers));
         View.PaintNow();
         QCoreApplication::processEvents();
     }
 
-    std::vector<PlacedBrick>& ActiveBricks()
+    const std::vector<PlacedBrick>& ActiveBricks()
     {
-        return TestLayers(View.State()).Slot(Settings.ActiveLayer())->Bricks;
+        return View.State().Layers().Slot(Settings.ActiveLayer())->Bricks;
     }
 
     void SendButton(QEvent::Type type)
@@ -70,6 +71,17 @@ struct ClickFixture {
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
+
+    // Undo through the view's command, then the event loop until the posted
+    // redraw has painted.
+    void UndoOnce()
+    {
+        const int paintsBefore = View.ScenePaintCount();
+        View.RunCommand(CommandId::EditUndo);
+        while (View.ScenePaintCount() == paintsBefore)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 };
 
 void BM_PlacingClick(benchmark::State& state)
@@ -86,10 +98,11 @@ void BM_PlacingClick(benchmark::State& state)
             state.SkipWithError("the click did not lay exactly one brick");
             break;
         }
-        fixture.ActiveBricks().pop_back();
+        fixture.UndoOnce();
         state.ResumeTiming();
     }
-    const double paints = double(fixture.View.ScenePaintCount() - paintsBefore);
+    // The click's paint and the paint of its undo.
+    const double paints = double(fixture.View.ScenePaintCount() - paintsBefore) / 2;
     state.counters["paints_per_click"] = paints / double(std::max<std::int64_t>(1, state.iterations()));
     if (paints != double(state.iterations()))
         state.SkipWithError("a click did not paint the scene exactly once");
@@ -97,6 +110,30 @@ void BM_PlacingClick(benchmark::State& state)
         state.SkipWithError("the click showed a message box");
 }
 BENCHMARK(BM_PlacingClick)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_UndoClick(benchmark::State& state)
+{
+    ClickFixture fixture(int(state.range(0)));
+    const std::size_t bricks = fixture.ActiveBricks().size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.PlacingClick();
+        if (fixture.ActiveBricks().size() != bricks + 1) {
+            state.ResumeTiming();
+            state.SkipWithError("the click did not lay exactly one brick");
+            break;
+        }
+        state.ResumeTiming();
+        fixture.UndoOnce();
+        if (fixture.ActiveBricks().size() != bricks) {
+            state.SkipWithError("undo did not take the brick back");
+            break;
+        }
+    }
+    if (!fixture.Prompts.Messages.isEmpty())
+        state.SkipWithError("the click or its undo showed a message box");
+}
+BENCHMARK(BM_UndoClick)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_OnePaintScene(benchmark::State& state)
 {

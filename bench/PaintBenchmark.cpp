@@ -1,7 +1,6 @@
 // Painting a whole window of 10,000 and 100,000 bricks with PaintScene,
 // against filling and outlining the same faces with a bare QPainter loop.
 
-#include "support/DocumentTestAccess.h"
 #include "BenchDrawing.h"
 #include "PaintFloor.h"
 #include "model/DrawingState.h"
@@ -28,8 +27,10 @@ struct PaintFixture {
 
     explicit PaintFixture(int bricks)
     {
-        MakeBenchDrawing(TestLayers(View), bricks);
-        Floor = BuildFloorScene(TestLayers(View), View.TheBrickTypes, BenchClientSize);
+        Layer layers;
+        MakeBenchDrawing(layers, bricks);
+        View.Document.ResetDrawing(std::move(layers));
+        Floor = BuildFloorScene(View.Layers(), View.TheBrickTypes, BenchClientSize);
     }
 
     void PaintSceneOnto(QImage& image)
