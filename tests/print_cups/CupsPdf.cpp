@@ -10,17 +10,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
 
-QString PdfQueueMissing()
+QString PdfQueueMissing(const QString& queue)
 {
-    if (QPrinterInfo::availablePrinterNames().contains(PdfQueue))
+    if (QPrinterInfo::availablePrinterNames().contains(queue))
         return {};
     return QStringLiteral("the CUPS queue %1 is not there: no print server could be started on this "
                           "machine (the test print_cups_server_start says why)")
-        .arg(PdfQueue);
+        .arg(queue);
 }
 
 bool CupsRequired()
@@ -91,7 +92,7 @@ Run RunTool(const QString& program, const QStringList& arguments)
 } // namespace
 
 std::optional<QString> WaitForNewPdf(const QString& directory, const QSet<QString>& before,
-                                     const QString& prefix, int timeoutMs)
+                                     const QString& prefix, int timeoutMs, const QString& queue)
 {
     QElapsedTimer timer;
     timer.start();
@@ -103,7 +104,7 @@ std::optional<QString> WaitForNewPdf(const QString& directory, const QSet<QStrin
             // Ghostscript writes the file in place and may leave a readable
             // but unfinished one for a moment: the job is done only when the
             // queue has no job left that is not completed.
-            const Run pending = RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), PdfQueue});
+            const Run pending = RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
             if (pending.ExitCode == 0 && pending.Output.trimmed().isEmpty() &&
                 RunTool(QStringLiteral("pdfinfo"), {path}).ExitCode == 0)
                 return path;
@@ -167,6 +168,39 @@ int CountColour(const QImage& image, QRgb colour, int tolerance)
             count += NearColour(line[x], colour, tolerance) ? 1 : 0;
     }
     return count;
+}
+
+namespace {
+
+template <typename Inked>
+QRect BoxOf(const QImage& image, Inked inked)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inked(line[x]))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QRect ColourBox(const QImage& image, QRgb colour, int tolerance)
+{
+    return BoxOf(image, [&](QRgb pixel) { return NearColour(pixel, colour, tolerance); });
+}
+
+QRect InkBox(const QImage& image)
+{
+    // The faint edge a renderer smooths a shape into is still ink.
+    return BoxOf(image, [](QRgb pixel) { return !NearColour(pixel, qRgb(255, 255, 255), 12); });
 }
 
 QSizeF PaperPoints(const QPageSize& paper)
