@@ -1,5 +1,7 @@
 #include "print/QtPrinterSystem.h"
 
+#include "print/PrinterOrigin.h"
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,22 +47,21 @@ bool QtPrinterSystem::PrintPage(const PageRequest& request, const std::function<
     if (!info)
         return false;
 
-    // HighResolution: the painter's units are the printer's own device pixels.
-    QPrinter printer(*info, QPrinter::HighResolution);
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
+    const std::unique_ptr<QPrinter> printer = MakePrinter(*info);
+    if (!printer->isValid() || printer->outputFormat() != QPrinter::NativeFormat)
         return false;
-    printer.setPrinterName(request.Printer);
+    printer->setPrinterName(request.Printer);
     if (request.Paper.isValid())
-        printer.setPageSize(request.Paper);
-    printer.setPageOrientation(request.Orientation);
-    // Origin at the printable area's top left, as a printer device context has it.
-    printer.setFullPage(false);
+        printer->setPageSize(request.Paper);
+    printer->setPageOrientation(request.Orientation);
+    // The printable area of the paper just chosen.
+    StartAtPrintableArea(*printer);
     // The bricks' face colours are the picture; a grey default would lose them.
-    printer.setColorMode(QPrinter::Color);
-    printer.setDocName(request.DocumentName);
+    printer->setColorMode(QPrinter::Color);
+    printer->setDocName(request.DocumentName);
 
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(printer.get()))
         return false;
     paint(painter);
     return painter.end();

@@ -4,6 +4,7 @@
 
 #include "view/CPlintharView.h"
 #include "platform/Prompts.h"
+#include "print/PrinterOrigin.h"
 #include "print/QuickPrintPage.h"
 #include "render/PaintContext.h"
 #include "render/ScenePainter.h"
@@ -58,7 +59,7 @@ QPrinter& PrinterFor(std::unique_ptr<QPrinter>& own)
 {
     if (ApplicationPrinter* shared = ApplicationPrinter::Current())
         return shared->Printer();
-    own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    own = MakePrinter();
     return *own;
 }
 
@@ -77,6 +78,8 @@ void PaintViewOnto(CPlintharView& view, QPrinter& printer)
 {
     CollectedPrompts collected;
     {
+        // A print dialog or the preview's page setup may have changed the printer or the paper.
+        StartAtPrintableArea(printer);
         QPainter painter;
         if (!painter.begin(&printer))
             return;
@@ -91,7 +94,7 @@ void PaintViewOnto(CPlintharView& view, QPrinter& printer)
 } // namespace
 
 ApplicationPrinter::ApplicationPrinter()
-    : Shared(std::make_unique<QPrinter>(QPrinter::HighResolution)), Previous(CurrentPrinter)
+    : Shared(MakePrinter()), Previous(CurrentPrinter)
 {
     CurrentPrinter = this;
 }
@@ -112,10 +115,13 @@ PrintCommandDialogs& ViewPrintDialogs()
 
 void QuickPrint(CPlintharView& view)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const std::unique_ptr<QPrinter> own = MakePrinter();
+    QPrinter& printer = *own;
     if (!ViewPrintDialogs().ChoosePrinter(printer, nullptr, QuickPrintOptions))
         return;
     printer.setDocName(QStringLiteral("Plinthar"));
+    // The dialog may have changed the printer or the paper.
+    StartAtPrintableArea(printer);
     // The sample's debug overlay belongs on the window, never on the page: it
     // goes to a scratch picture of the window's size.
     QImage windowPicture(view.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);

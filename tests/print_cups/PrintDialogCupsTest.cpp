@@ -154,13 +154,11 @@ TEST(PrintDialogCups, PrintPutsTheBricksOnOneLandscapePageOfTheChosenPaper)
         EXPECT_GE(CountColour(image, colour), 6 * 8) << "face colour " << std::hex << colour << " is missing";
 
     // The same page recorded from the dialog's painters in the printer's
-    // pixels: the bricks must lie where they put them, at that size.
+    // pixels: the bricks must lie where they put them, at that size, from
+    // the top left of the printable area, which on this queue is the sheet's.
     QPrinter probe(QPrinterInfo::printerInfo(PdfQueue), QPrinter::HighResolution);
-    probe.setPageSize(paper);
-    probe.setPageOrientation(QPageLayout::Landscape);
-    probe.setFullPage(false);
     const double dpi = probe.resolution();
-    const QRectF printable = probe.pageRect(QPrinter::Point).translated(-probe.paperRect(QPrinter::Point).topLeft());
+    const QPointF printableCorner(0, 0);
     QPicture recorded;
     {
         QPainter painter(&recorded);
@@ -176,7 +174,7 @@ TEST(PrintDialogCups, PrintPutsTheBricksOnOneLandscapePageOfTheChosenPaper)
     // The faces and their hairline outlines, a fraction of a point apart.
     const QRect expectedPixels = recorded.boundingRect();
     ASSERT_FALSE(expectedPixels.isEmpty()) << "the painters drew no bricks";
-    const QRectF expected(printable.topLeft() + QPointF(expectedPixels.topLeft()) * 72 / dpi,
+    const QRectF expected(printableCorner + QPointF(expectedPixels.topLeft()) * 72 / dpi,
                           QSizeF(expectedPixels.size()) * 72 / dpi);
     const QRectF onSheet = QRectF(sheet.ToSheet(expected.topLeft()), sheet.ToSheet(expected.bottomRight()))
                                .normalized();

@@ -1,5 +1,6 @@
-// QtPrinterSystem on a real CUPS queue: the printer list, its papers, and a
-// page of face-coloured rectangles printed to a PDF and read back.
+// QtPrinterSystem on a real CUPS queue: the printer list, its papers, a page
+// of face-coloured rectangles printed to a PDF and read back, and where on
+// the sheet a page starts.
 
 #include "CupsPdf.h"
 #include "print/QtPrinterSystem.h"
@@ -121,10 +122,11 @@ TEST_P(QtPrinterSystemCupsPage, PrintsOnePageOfThePaperWithTheRectanglesInPlace)
     ASSERT_TRUE(printed);
     // Printer pixels, not the screen's.
     EXPECT_GE(seen.Dpi, 300);
-    // The driver keeps margins, so the painter's origin is inside the paper.
+    // The queue prints to the sheet's edge, so the printable area, where the
+    // painter's origin lies, is the whole paper; and the page is not printed
+    // in full page mode, which would ignore a printer's hardware margins.
     EXPECT_FALSE(seen.FullPage);
-    EXPECT_GT(seen.Printable.left(), seen.Paper.left());
-    EXPECT_GT(seen.Printable.top(), seen.Paper.top());
+    EXPECT_EQ(seen.Printable, seen.Paper);
 
     const std::optional<QString> pdf = WaitForNewPdf(out, before, name);
     ASSERT_TRUE(pdf.has_value()) << "no PDF named " << name.toStdString() << "* in " << out.toStdString()
@@ -171,5 +173,79 @@ INSTANTIATE_TEST_SUITE_P(Papers, QtPrinterSystemCupsPage,
                              return std::string(info.param.Paper == QPageSize::A5 ? "A5" : "Letter") +
                                     (info.param.Orientation == QPageLayout::Landscape ? "Landscape" : "Portrait");
                          });
+
+// A page starts at the top left of the printer's printable area: at the
+// sheet's corner on a queue that prints to the edge, inside the hardware
+// margins on one that cannot.
+struct CornerCase {
+    const char* Name;
+    QString Queue;
+    QPageSize::PageSizeId Paper;
+    QPageLayout::Orientation Orientation;
+    QPointF Corner; // points from the page's top left
+};
+
+void PrintTo(const CornerCase& c, std::ostream* os) { *os << c.Name; }
+
+class QtPrinterSystemCupsCorner : public ::testing::TestWithParam<CornerCase> {};
+
+TEST_P(QtPrinterSystemCupsCorner, PageStartsAtThePrintableAreasTopLeft)
+{
+    const CornerCase param = GetParam();
+    REQUIRE_QUEUE(param.Queue);
+    const QPageSize paper(param.Paper);
+    const bool landscape = param.Orientation == QPageLayout::Landscape;
+
+    const auto lock = LockPdfQueue();
+    ASSERT_TRUE(lock) << "another test run holds the PDF queue";
+    const QString out = PdfOutputDirectory();
+    const QSet<QString> before = PdfFilesIn(out);
+    const QString name = DocumentName(param.Name);
+
+    // An inch by half an inch from the painter's origin, in a colour nothing else has.
+    const QRgb colour = FaceColours[2];
+    QtPrinterSystem printers;
+    ASSERT_TRUE(printers.PrintPage(
+        {.Printer = param.Queue, .Paper = paper, .Orientation = param.Orientation, .DocumentName = name},
+        [&](QPainter& painter) {
+            const int inch = painter.device()->logicalDpiX();
+            painter.fillRect(QRect(0, 0, inch, inch / 2), QColor::fromRgb(colour));
+        }));
+
+    const std::optional<QString> pdf = WaitForNewPdf(out, before, name, 30000, param.Queue);
+    ASSERT_TRUE(pdf.has_value()) << "no PDF named " << name.toStdString() << "* in " << out.toStdString();
+    const std::optional<PdfInfo> info = ReadPdfInfo(*pdf);
+    ASSERT_TRUE(info.has_value());
+    const PaperSheet sheet = CheckSheet(*info, paper, landscape);
+    if (HasFailure())
+        return;
+
+    // At 72 dpi a pixel is a point.
+    const QRect found = ColourBox(RenderFirstPage(*pdf), colour);
+    ASSERT_FALSE(found.isEmpty()) << "the rectangle is not on the page";
+    const QRectF expected =
+        QRectF(sheet.ToSheet(param.Corner), sheet.ToSheet(param.Corner + QPointF(72, 36))).normalized();
+    // Within a pixel: the driver's whole-point paper and the renderer's rounding.
+    EXPECT_NEAR(found.left(), expected.left(), 1.0);
+    EXPECT_NEAR(found.top(), expected.top(), 1.0);
+    EXPECT_NEAR(found.right() + 1, expected.right(), 1.0);
+    EXPECT_NEAR(found.bottom() + 1, expected.bottom(), 1.0);
+    if (!HasFailure())
+        QFile::remove(*pdf);
+}
+
+const QPointF MarginsCorner(MarginsQueueMargins.left(), MarginsQueueMargins.top());
+
+// On the margins queue only upright pages: Qt takes a printer's margins as
+// they lie on the upright sheet, whichever way the page is turned.
+INSTANTIATE_TEST_SUITE_P(
+    Queues, QtPrinterSystemCupsCorner,
+    ::testing::Values(CornerCase{"ToTheEdgeA4Portrait", PdfQueue, QPageSize::A4, QPageLayout::Portrait, {0, 0}},
+                      CornerCase{"ToTheEdgeA5Landscape", PdfQueue, QPageSize::A5, QPageLayout::Landscape, {0, 0}},
+                      CornerCase{"MarginsA4Portrait", MarginsQueue, QPageSize::A4, QPageLayout::Portrait,
+                                 MarginsCorner},
+                      CornerCase{"MarginsLetterPortrait", MarginsQueue, QPageSize::Letter, QPageLayout::Portrait,
+                                 MarginsCorner}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
