@@ -2,7 +2,7 @@
 // The nine application looks (commands 210 to 218): each a Qt style and a
 // palette applied to the whole application, persisted as ApplicationLook.
 
-#include "app/CommandId.h"
+#include "commands/CommandId.h"
 
 #include <QPalette>
 #include <QString>

@@ -3,9 +3,9 @@
 // (menu 128 or 130), the toolbar, the status bar, the accelerators, and the
 // routing of every command to the active view, then the frame, then the application.
 
-#include "app/CommandTarget.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
+#include "commands/CommandTarget.h"
 
 #include <QMainWindow>
 #include <vector>

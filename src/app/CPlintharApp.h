@@ -3,7 +3,7 @@
 // and the file chooser, creates the main frame with its first drawing window,
 // and handles the application's commands (New, About, Print Setup).
 
-#include "app/CommandTarget.h"
+#include "commands/CommandTarget.h"
 #include "view/ViewPrintCommands.h"
 #include "model/SharedSettings.h"
 

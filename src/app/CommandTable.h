@@ -3,7 +3,7 @@
 // the personalised menus show it from the start; and the accelerator table.
 // Menus, toolbar, accelerators and status tips are all built from it.
 
-#include "app/CommandId.h"
+#include "commands/CommandId.h"
 
 #include <QKeySequence>
 #include <QList>

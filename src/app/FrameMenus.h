@@ -3,8 +3,8 @@
 // one action per entry, personalised menus that hide the non-basic commands
 // behind an expand entry, and the enabled, check and radio states.
 
-#include "app/CommandId.h"
 #include "app/MenuLayout.h"
+#include "commands/CommandId.h"
 
 #include <QObject>
 #include <functional>

@@ -2,7 +2,7 @@
 // The layout of the two menu bars: menu 128 while no drawing window is open,
 // menu 130 while one is active. Entries name commands of the command table.
 
-#include "app/CommandId.h"
+#include "commands/CommandId.h"
 
 #include <QString>
 #include <vector>

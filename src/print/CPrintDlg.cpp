@@ -6,9 +6,9 @@
 #include "model/DecimalValue.h"
 #include "model/Layer.h"
 #include "model/SharedSettings.h"
-#include "platform/PrinterSystem.h"
 #include "platform/StreamPrompts.h"
 #include "print/PaperTable.h"
+#include "print/platform/PrinterSystem.h"
 #include "print/PrintPainters.h"
 #include "print/ScaleTables.h"
 

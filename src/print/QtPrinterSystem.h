@@ -1,7 +1,7 @@
 #pragma once
 // The machine's printers through QPrinterInfo and QPrinter (CUPS on Linux).
 
-#include "platform/PrinterSystem.h"
+#include "print/platform/PrinterSystem.h"
 
 class QtPrinterSystem final : public PrinterSystem {
 public:

@@ -3,7 +3,7 @@
 // back buffer, turns mouse and key events into editing commands and runs the
 // view's menu commands.
 
-#include "app/CommandTarget.h"
+#include "commands/CommandTarget.h"
 #include "dialogs/LayerTreeImages.h"
 #include "edit/Refresh.h"
 #include "edit/SelectedBrick.h"

@@ -4,7 +4,7 @@
 #include "view/ViewPrintCommands.h"
 
 #include "view/CPlintharView.h"
-#include "platform/PrinterSystem.h"
+#include "print/platform/PrinterSystem.h"
 #include "print/CPrintDlg.h"
 
 #include <QPointer>

@@ -9,7 +9,7 @@
 
 #include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
-#include "app/CommandId.h"
+#include "commands/CommandId.h"
 #include "app/CommandTable.h"
 #include "view/LogList.h"
 #include "files/DrawingFile.h"

@@ -2,11 +2,11 @@
 // dialog over the main window on the active view's drawing and printers, and
 // the redraw its closing brings.
 
+#include "print/platform/PrinterSystem.h"
 #include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "../support/ScriptedPrinters.h"
 #include "app/FrameMenus.h"
-#include "platform/PrinterSystem.h"
 #include "print/CPrintDlg.h"
 #include "render/FaceColours.h"
 

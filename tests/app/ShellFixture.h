@@ -8,7 +8,7 @@
 #include "app/CPlintharApp.h"
 #include "view/CPlintharView.h"
 #include "platform/FileChooser.h"
-#include "platform/PrinterSystem.h"
+#include "print/platform/PrinterSystem.h"
 #include "platform/StreamPrompts.h"
 
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "model/BuiltInStyles.h"
 #include "model/Layer.h"
 #include "model/SharedSettings.h"
-#include "platform/PrinterSystem.h"
 #include "platform/StreamPrompts.h"
 #include "print/PaperTable.h"
+#include "print/platform/PrinterSystem.h"
 #include "render/FaceColours.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // A scripted machine for the print tests: its printers, their papers and the
 // pages printed on them (each painted into an image) come from the test.
 
-#include "platform/PrinterSystem.h"
+#include "print/platform/PrinterSystem.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // A window that handles commands: the active view first, then the main frame,
 // then the application.
 
-#include "app/CommandId.h"
+#include "commands/CommandId.h"
 
 class CommandTarget {
 public:

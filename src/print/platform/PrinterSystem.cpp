@@ -1,3 +1,3 @@
-#include "platform/PrinterSystem.h"
+#include "print/platform/PrinterSystem.h"
 
 PrinterSystem::~PrinterSystem() = default;

@@ -1,0 +1,3 @@
+// Widgets above the core are fine.
+#include "model/Layer.h"
+#include <QWidget>
