@@ -10,8 +10,23 @@ CChildFrame::CChildFrame(SharedSettings& settings, Prompts& prompts, FileChooser
     setAttribute(Qt::WA_DeleteOnClose);
     DrawingView = new CPlintharView(settings, prompts, chooser, this);
     setWidget(DrawingView);
-    setWindowTitle(title);
-    connect(DrawingView, &CPlintharView::TitleChanged, this, &QWidget::setWindowTitle);
+    Title = title;
+    ShowTitle();
+    connect(DrawingView, &CPlintharView::TitleChanged, this, [this](const QString& changed) {
+        Title = changed;
+        ShowTitle();
+    });
+    connect(&DrawingView->State().Document, &CPlintharDoc::ModifiedChanged, this, [this] { ShowTitle(); });
 }
 
-CChildFrame::~CChildFrame() = default;
+void CChildFrame::ShowTitle()
+{
+    setWindowTitle(DrawingView->State().Document.IsModified() ? Title + u'*' : Title);
+}
+
+CChildFrame::~CChildFrame()
+{
+    // The view and its drawing outlive this body (they are children).
+    disconnect(&DrawingView->State().Document, nullptr, this, nullptr);
+    disconnect(DrawingView, nullptr, this, nullptr);
+}

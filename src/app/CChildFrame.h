@@ -1,6 +1,6 @@
 #pragma once
 // A drawing window: an MDI child frame holding one view, titled with the
-// view's document title.
+// view's document title and an asterisk while the drawing has unsaved changes.
 
 #include <QMdiSubWindow>
 
@@ -17,7 +17,12 @@ public:
     ~CChildFrame() override;
 
     CPlintharView* View() const { return DrawingView; }
+    // The title without the asterisk: "wall.txt", "Plinthar1", "Not a file".
+    const QString& DocumentTitle() const { return Title; }
 
 private:
+    void ShowTitle();
+
     CPlintharView* DrawingView;
+    QString Title;
 };

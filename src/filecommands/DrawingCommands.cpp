@@ -41,6 +41,7 @@ void Post(FileCommandContext& ctx)
 
 void Saved(FileCommandContext& ctx)
 {
+    ctx.View.Document.MarkSaved();
     if (ctx.SetTitle)
         ctx.SetTitle(TitleFromPath(ctx.View.DrawingPath()));
     if (ctx.AddRecentFile)

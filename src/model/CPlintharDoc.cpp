@@ -5,9 +5,16 @@
 CPlintharDoc::CPlintharDoc()
 {
     Table.ResetToLayer0();
+    connect(&Stack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit ModifiedChanged(!clean); });
 }
 
-CPlintharDoc::~CPlintharDoc() = default;
+CPlintharDoc::~CPlintharDoc()
+{
+    // The stack goes before this object's own end and clears itself on the
+    // way: nothing may hear of that, since whoever listens may be going too.
+    disconnect(&Stack, nullptr, nullptr, nullptr);
+    blockSignals(true);
+}
 
 void CPlintharDoc::Push(std::unique_ptr<DrawingEdit> edit)
 {
@@ -18,6 +25,8 @@ void CPlintharDoc::Push(std::unique_ptr<DrawingEdit> edit)
 void CPlintharDoc::ResetDrawing(Layer layers)
 {
     Stack.clear();
+    // A drawing that was recovered is no longer modified once another takes its place.
+    Stack.setClean();
     Table = std::move(layers);
     emit DrawingChanged(DrawingChange{.What = DrawingChange::Scope::Everything});
 }

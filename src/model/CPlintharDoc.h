@@ -25,6 +25,15 @@ public:
     // The path is where the drawing is kept, not part of it: outside the undo stack.
     void SetDrawingPath(const QString& path) { Path = path; }
 
+    // Unsaved changes: the history has moved since the drawing was last read,
+    // saved or emptied.
+    bool IsModified() const { return !Stack.isClean(); }
+    // The drawing as it stands is in its file; the history is kept.
+    void MarkSaved() { Stack.setClean(); }
+    // Unsaved changes without an edit in the history (a drawing recovered
+    // after a crash): modified until it is saved.
+    void MarkModified() { Stack.resetClean(); }
+
     // Runs `edit` and puts it on the undo stack, so that Undo takes it back.
     void Push(std::unique_ptr<DrawingEdit> edit);
     QUndoStack& UndoStack() { return Stack; }
@@ -46,6 +55,8 @@ public:
 signals:
     // After every change of the table, an undo and a redo included.
     void DrawingChanged(const DrawingChange& change);
+    // The drawing gained or lost its unsaved changes.
+    void ModifiedChanged(bool modified);
 
 private:
     friend class DrawingEdit;

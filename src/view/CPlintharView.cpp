@@ -107,9 +107,6 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
 
 CPlintharView::~CPlintharView()
 {
-    // The drawing goes after this body; the history it clears on the way out
-    // must not reach a main window that may be going too.
-    disconnect(&Drawing.Document.UndoStack(), nullptr, this, nullptr);
     // A width dialog still open goes with its drawing window, storing nothing.
     delete GridWidthDialog.data();
     delete MortarWidthDialog.data();
