@@ -3,6 +3,8 @@
 #include "app/CChildFrame.h"
 #include "view/CPlintharView.h"
 
+#include <QCloseEvent>
+
 CChildFrame::CChildFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
                          const QString& title, QWidget* parent)
     : QMdiSubWindow(parent)
@@ -11,12 +13,22 @@ CChildFrame::CChildFrame(SharedSettings& settings, Prompts& prompts, FileChooser
     DrawingView = new CPlintharView(settings, prompts, chooser, this);
     setWidget(DrawingView);
     Title = title;
+    DrawingView->State().Document.SetTitle(title);
     ShowTitle();
     connect(DrawingView, &CPlintharView::TitleChanged, this, [this](const QString& changed) {
         Title = changed;
         ShowTitle();
     });
     connect(&DrawingView->State().Document, &CPlintharDoc::ModifiedChanged, this, [this] { ShowTitle(); });
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (!SaveQuestionAnswered && !DrawingView->QuerySave()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
 }
 
 void CChildFrame::ShowTitle()

@@ -20,6 +20,13 @@ public:
     // The title without the asterisk: "wall.txt", "Plinthar1", "Not a file".
     const QString& DocumentTitle() const { return Title; }
 
+    // Set once the save question has been answered for this close (Exit asks
+    // for every window first), so that closing does not ask again.
+    bool SaveQuestionAnswered = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void ShowTitle();
 

@@ -333,9 +333,24 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Each drawing with unsaved changes is asked about in turn, shown while it is.
+    const QList<CChildFrame*> children = Children();
+    for (CChildFrame* child : children) {
+        if (!child->View()->State().Document.IsModified())
+            continue;
+        Mdi->setActiveSubWindow(child);
+        if (!child->View()->QuerySave()) {
+            for (CChildFrame* asked : children)
+                asked->SaveQuestionAnswered = false;
+            event->ignore();
+            return;
+        }
+        child->SaveQuestionAnswered = true;
+    }
+    for (CChildFrame* child : children)
+        child->SaveQuestionAnswered = true;
     SaveWorkspace();
     Recent.Save();
-    // Documents are never marked modified: the windows close without a question.
     Mdi->closeAllSubWindows();
     event->accept();
 }

@@ -24,6 +24,7 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
     switch (buttons) {
     case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     case PromptButtons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -40,10 +41,14 @@ PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons,
     case QMessageBox::Yes: return PromptAnswer::Yes;
     case QMessageBox::No: return PromptAnswer::No;
     case QMessageBox::Ok: return PromptAnswer::Ok;
+    case QMessageBox::Save: return PromptAnswer::Save;
+    case QMessageBox::Discard: return PromptAnswer::Discard;
     default:
         // Escape or the close box answers the box's "no" button.
         if (buttons == PromptButtons::YesNo)
             return PromptAnswer::No;
-        return buttons == PromptButtons::OkCancel ? PromptAnswer::Cancel : PromptAnswer::Ok;
+        return buttons == PromptButtons::OkCancel || buttons == PromptButtons::SaveDiscardCancel
+            ? PromptAnswer::Cancel
+            : PromptAnswer::Ok;
     }
 }

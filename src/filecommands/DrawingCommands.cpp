@@ -59,6 +59,22 @@ QString TitleFromPath(const QString& path)
     return name.isEmpty() ? path : name;
 }
 
+bool AskToSaveChanges(FileCommandContext& ctx)
+{
+    CPlintharDoc& document = ctx.View.Document;
+    if (!document.IsModified())
+        return true;
+    const QString question = QStringLiteral("Save changes to %1?").arg(document.Title());
+    switch (ctx.UserPrompts.Show(question, PromptButtons::SaveDiscardCancel, PromptIcon::Warning)) {
+    case PromptAnswer::Discard: return true;
+    case PromptAnswer::Save:
+        SaveDrawing(ctx);
+        // A save that failed or was cancelled leaves the changes unsaved.
+        return !document.IsModified();
+    default: return false;
+    }
+}
+
 bool CloseDrawing(FileCommandContext& ctx)
 {
     if (ctx.UserPrompts.Show(QStringLiteral("Close the current drawing ?"), PromptButtons::YesNo)
@@ -91,6 +107,8 @@ bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
 
 void OpenDrawing(FileCommandContext& ctx)
 {
+    if (!AskToSaveChanges(ctx))
+        return;
     CommandLocks locks(ctx, false);
     ctx.View.SuspendPaint = true;
     if (CloseDrawing(ctx)) {
@@ -113,6 +131,8 @@ void OpenDrawing(FileCommandContext& ctx)
 
 void CloseCommand(FileCommandContext& ctx)
 {
+    if (!AskToSaveChanges(ctx))
+        return;
     CommandLocks locks(ctx, false);
     if (CloseDrawing(ctx)) {
         Post(ctx);

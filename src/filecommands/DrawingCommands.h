@@ -3,6 +3,11 @@
 
 #include "filecommands/FileCommandContext.h"
 
+// With unsaved changes, asks "Save changes to wall.txt?" (Save, Discard,
+// Cancel) and saves on Save. True when the action that asked may go on: no
+// unsaved changes, Discard, or a save that worked.
+bool AskToSaveChanges(FileCommandContext& ctx);
+
 // Asks "Close the current drawing ?"; true when the user declined, false when
 // the drawing was emptied.
 bool CloseDrawing(FileCommandContext& ctx);

@@ -24,6 +24,9 @@ public:
     const QString& DrawingPath() const { return Path; }
     // The path is where the drawing is kept, not part of it: outside the undo stack.
     void SetDrawingPath(const QString& path) { Path = path; }
+    // The title its window shows ("wall.txt", "Plinthar1", "Not a file").
+    const QString& Title() const { return DocumentTitle; }
+    void SetTitle(const QString& title) { DocumentTitle = title; }
 
     // Unsaved changes: the history has moved since the drawing was last read,
     // saved or emptied.
@@ -64,5 +67,6 @@ private:
     friend struct DocumentTestAccess;
     Layer Table;
     QString Path;
+    QString DocumentTitle;
     QUndoStack Stack;
 };

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-enum class PromptButtons { Ok, YesNo, OkCancel };
+enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel };
 enum class PromptIcon { None, Information, Warning, Error, Question };
-enum class PromptAnswer { Ok, Cancel, Yes, No };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard };
 
 class Prompts {
 public:

@@ -8,6 +8,9 @@ PromptAnswer StreamPrompts::Show(const QString& text, PromptButtons buttons, Pro
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), Stream);
     std::fputc('\n', Stream);
     std::fflush(Stream);
+    // Nobody is there to answer: never save or discard on a guess.
+    if (buttons == PromptButtons::SaveDiscardCancel)
+        return PromptAnswer::Cancel;
     return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 
@@ -16,6 +19,10 @@ PromptAnswer RecordingPrompts::Show(const QString& text, PromptButtons buttons, 
     Messages.append({text, buttons, icon});
     if (!Answers.isEmpty())
         return Answers.takeFirst();
+    // Unscripted, the save question is answered Discard: a script written
+    // before the question existed keeps its course and saves nothing.
+    if (buttons == PromptButtons::SaveDiscardCancel)
+        return PromptAnswer::Discard;
     return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 

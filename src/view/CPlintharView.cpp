@@ -119,11 +119,20 @@ FileCommandContext CPlintharView::FileContext()
         Shared,
         UserPrompts,
         Chooser,
-        [this](const QString& title) { emit TitleChanged(title); },
+        [this](const QString& title) {
+            Drawing.Document.SetTitle(title);
+            emit TitleChanged(title);
+        },
         [this] { RequestRedraw(); },
         [this] { PaintBackgroundNow(); },
         [this](const QString& path) { emit FileUsed(path); },
     };
+}
+
+bool CPlintharView::QuerySave()
+{
+    FileCommandContext ctx = FileContext();
+    return AskToSaveChanges(ctx);
 }
 
 bool CPlintharView::OpenPath(const QString& path)

@@ -33,6 +33,10 @@ public:
     DrawingState& State() { return Drawing; }
     SharedSettings& Settings() { return Shared; }
 
+    // Before the window closes: asks to save unsaved changes. True when the
+    // window may close.
+    bool QuerySave();
+
     // Reads a drawing named on the command line or in the recent-file list.
     bool OpenPath(const QString& path);
 

@@ -342,8 +342,8 @@ TEST_F(UndoFrameTest, UndoWaitsForAnEditAndTheToolbarFollows)
     EXPECT_TRUE(button->isEnabled()) << "the toolbar follows the edit without a menu being opened";
     EXPECT_EQ(button->toolTip(), "Undo Place Brick");
 
-    // Open forgets the history too.
-    Answers.Answers = {PromptAnswer::Yes};
+    // Open forgets the history too (its changes discarded first).
+    Answers.Answers = {PromptAnswer::Discard, PromptAnswer::Yes};
     Files.Answers = {};
     View().RunCommand(CommandId::FileOpen);
     Settle();
