@@ -57,7 +57,7 @@ protected:
         alone.fill(Qt::black);
         {
             QPainter painter(&alone);
-            PaintContext ctx{painter, painter, alone.size(), View, Settings, Prompts};
+            PaintContext ctx{painter, painter, alone.size(), View, Settings};
             DrawLabel(ctx, text, 350, y);
         }
         const QRect box(350, y, 120, LabelCellHeight);
@@ -139,6 +139,10 @@ TEST_F(SceneActiveLayerTest, EachStepSeesItsValueAndThePaintLeavesOne)
         SCOPED_TRACE(testing::Message() << "active " << c.active << (c.full ? ", 50 slots" : ", 3 slots")
                                         << ", view mode " << c.viewMode);
         BuildTable(c.full);
+        // Worked out before the paint, from the table alone.
+        const ActiveLayerSteps steps = ActiveLayerOfScene(View.Layers(), c.active, c.viewMode);
+        EXPECT_EQ(steps.Reset, c.reset);
+        EXPECT_EQ(steps.After, c.after);
         Settings.SetActiveLayer(c.active);
         View.ViewMode = c.viewMode;
         Prompts.Messages.clear();
