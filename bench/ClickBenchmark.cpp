@@ -141,8 +141,7 @@ void BM_OnePaintScene(benchmark::State& state)
     QImage image(BenchClientSize, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
-        PaintContext ctx{painter, painter, BenchClientSize, fixture.View.State(),
-                         fixture.Settings, fixture.Prompts};
+        PaintContext ctx{painter, painter, BenchClientSize, fixture.View.State(), fixture.Settings};
         PaintScene(ctx);
         painter.end();
         benchmark::ClobberMemory();

@@ -5,7 +5,6 @@
 #include "PaintFloor.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
-#include "platform/StreamPrompts.h"
 #include "render/ScenePainter.h"
 
 #include <QImage>
@@ -22,7 +21,8 @@ constexpr QRect LabelArea(0, 0, 700, 260);
 struct PaintFixture {
     SharedSettings Settings;
     DrawingState View{Settings};
-    RecordingPrompts Prompts;
+    // The messages of the last paint.
+    std::vector<PaintMessage> Messages;
     FloorScene Floor;
 
     explicit PaintFixture(int bricks)
@@ -36,8 +36,9 @@ struct PaintFixture {
     void PaintSceneOnto(QImage& image)
     {
         QPainter painter(&image);
-        PaintContext ctx{painter, painter, BenchClientSize, View, Settings, Prompts};
+        PaintContext ctx{painter, painter, BenchClientSize, View, Settings};
         PaintScene(ctx);
+        Messages = std::move(ctx.Report.Messages);
     }
 };
 
@@ -92,7 +93,7 @@ void BM_PaintScene(benchmark::State& state)
         state.SkipWithError("fewer than 99% of the bricks fall inside the window");
     else if (same < 0.9)
         state.SkipWithError("the scene's picture differs from the floor's");
-    else if (!fixture.Prompts.Messages.isEmpty())
+    else if (!fixture.Messages.empty())
         state.SkipWithError("the scene showed a message box");
     state.SetItemsProcessed(std::int64_t(state.iterations()) * fixture.Floor.BricksDrawn);
 }

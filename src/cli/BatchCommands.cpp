@@ -11,6 +11,7 @@
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
 #include "render/PaintContext.h"
+#include "render/PaintReport.h"
 #include "render/ScenePainter.h"
 
 #include <QFile>
@@ -114,12 +115,16 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
     }
     // What a window shows where nothing was painted.
     image.fill(Qt::black);
+    PaintReport report;
     {
         // The picture and the labels both go to the one image, as in a window.
         QPainter painter(&image);
-        PaintContext ctx{painter, painter, options.Size, view, settings, prompts};
+        PaintContext ctx{painter, painter, options.Size, view, settings};
         PaintScene(ctx);
+        report = std::move(ctx.Report);
     }
+    ApplyPaintReport(report, view, settings);
+    ShowPaintMessages(report.Messages, prompts);
 
     QSaveFile file(options.OutPath);
     if (!file.open(QIODevice::WriteOnly)) {

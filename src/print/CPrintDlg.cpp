@@ -3,10 +3,10 @@
 
 #include "print/CPrintDlg.h"
 
+#include "model/ActiveLayer.h"
 #include "model/DecimalValue.h"
 #include "model/Layer.h"
 #include "model/SharedSettings.h"
-#include "platform/StreamPrompts.h"
 #include "print/PaperTable.h"
 #include "print/platform/PrinterSystem.h"
 #include "print/PrintPainters.h"
@@ -441,17 +441,17 @@ void CPrintDlg::RepaintAll()
 
 QRect CPrintDlg::PreviewFrameGeometry() const { return PreviewBox->geometry(); }
 
-void CPrintDlg::PaintLayers(QPainter& surface, Prompts& prompts, float sizeFactor)
+void CPrintDlg::PaintLayers(QPainter& surface, float sizeFactor, PaintReport& report)
 {
-    PrintPage page{.Surface = surface, .Layers = Layers, .Styles = Styles, .Prompts = prompts,
-                   .PageScale = CurrentPageScale, .SizeFactor = sizeFactor,
-                   .PreviewFrameLeft = PreviewFrame.left(), .PixelMinX = Bounds.PixelMinX,
-                   .PixelMinY = Bounds.PixelMinY, .LeftMarginQuarter = LeftMarginQuarter,
-                   .TopMarginQuarter = TopMarginQuarter};
+    PrintPage page{.Surface = surface, .Layers = Layers, .Styles = Styles, .PageScale = CurrentPageScale,
+                   .SizeFactor = sizeFactor, .PreviewFrameLeft = PreviewFrame.left(),
+                   .PixelMinX = Bounds.PixelMinX, .PixelMinY = Bounds.PixelMinY,
+                   .LeftMarginQuarter = LeftMarginQuarter, .TopMarginQuarter = TopMarginQuarter};
     // A view mode paints from the active layer down, and the table ends at 49.
-    if (ViewMode > 0 && Shared.ActiveLayer() > Layer::SlotCount - 1)
-        Shared.SetActiveLayer(Layer::SlotCount - 1);
-    PaintPrintLayers(page, ViewMode, Shared.ActiveLayer());
+    const std::int32_t active = ActiveLayerOfPrintDialog(Shared.ActiveLayer(), ViewMode);
+    PaintPrintLayers(page, ViewMode, active);
+    report.Messages.insert(report.Messages.end(), page.Report.Messages.begin(), page.Report.Messages.end());
+    report.ActiveLayer = active;
 }
 
 void CPrintDlg::paintEvent(QPaintEvent* event)
@@ -462,50 +462,49 @@ void CPrintDlg::paintEvent(QPaintEvent* event)
     PreviewFrame = PreviewBox->geometry();
     Printing = false;
     // A box raised here waits until the paint is over.
-    RecordingPrompts collected;
+    PaintReport report;
     const double position = Trackbar->value();
     const auto [widthTenths, heightTenths] = PaperTenths();
     const std::optional<float> scale =
-        PreviewPageScale(ScaleLookup(ScaleTable::PreviewPageScale, position, collected), widthTenths,
+        PreviewPageScale(ScaleLookup(ScaleTable::PreviewPageScale, position, report), widthTenths,
                          heightTenths, Portrait->isChecked());
-    PreviewSizeFactor = ScaleLookup(ScaleTable::PreviewSizeFactor, position, collected);
+    PreviewSizeFactor = ScaleLookup(ScaleTable::PreviewSizeFactor, position, report);
     ReadMargins();
     if (scale) {
         CurrentPageScale = *scale;
         QPainter painter(this);
         // Nothing clips the preview to its frame; the frame only marks the page.
         painter.translate(PreviewFrame.topLeft());
-        PaintLayers(painter, collected, PreviewSizeFactor);
+        PaintLayers(painter, PreviewSizeFactor, report);
     }
+    if (report.ActiveLayer)
+        Shared.SetActiveLayer(*report.ActiveLayer);
     // The window system repaints the same preview whenever it is uncovered,
     // even by the box itself: its message is given once until it changes.
-    if (!collected.Messages.isEmpty() && !PreviewReported) {
+    if (!report.Messages.empty() && !PreviewReported) {
         PreviewReported = true;
-        ShowDeferred(collected.Messages);
+        ShowDeferred(report.Messages);
     }
 }
 
-void CPrintDlg::ShowDeferred(const QList<RecordingPrompts::Shown>& messages)
+void CPrintDlg::ShowDeferred(const std::vector<PaintMessage>& messages)
 {
     QMetaObject::invokeMethod(
-        this,
-        [this, messages] {
-            for (const RecordingPrompts::Shown& shown : messages)
-                UserPrompts.Show(shown.Text, shown.Buttons, shown.Icon);
-        },
-        Qt::QueuedConnection);
+        this, [this, messages] { ShowPaintMessages(messages, UserPrompts); }, Qt::QueuedConnection);
 }
 
 void CPrintDlg::OnPrint()
 {
-    RecordingPrompts collected;
+    PaintReport report;
     Printing = true;
-    CurrentPageScale = ScaleLookup(ScaleTable::PrintPageScale, Trackbar->value(), collected);
-    const auto finish = qScopeGuard([this, &collected] {
+    CurrentPageScale = ScaleLookup(ScaleTable::PrintPageScale, Trackbar->value(), report);
+    const auto finish = qScopeGuard([this, &report] {
         Printing = false;
         CurrentPageScale = 0.25f;
-        for (const RecordingPrompts::Shown& shown : collected.Messages)
-            UserPrompts.Show(shown.Text, shown.Buttons, shown.Icon);
+        // The page is done: the value it worked out is stored, then its messages shown.
+        if (report.ActiveLayer)
+            Shared.SetActiveLayer(*report.ActiveLayer);
+        ShowPaintMessages(report.Messages, UserPrompts);
     });
     if (PrinterList->currentIndex() < 0)
         return;
@@ -524,11 +523,11 @@ void CPrintDlg::OnPrint()
         request.Paper = PageSizeOfEntry(PaperIndex + 1);
     }
     request.Orientation = Landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    PrintSizeFactor = ScaleLookup(ScaleTable::PrintSizeFactor, Trackbar->value(), collected);
+    PrintSizeFactor = ScaleLookup(ScaleTable::PrintSizeFactor, Trackbar->value(), report);
 
     Printers.PrintPage(request, [&](QPainter& surface) {
         // The bricks sit where the last preview paint placed its frame.
-        PaintLayers(surface, collected, PrintSizeFactor);
+        PaintLayers(surface, PrintSizeFactor, report);
     });
 }
 

@@ -5,8 +5,8 @@
 // leaves the dialog open.
 
 #include "print/BoundsTreeImages.h"
-#include "platform/StreamPrompts.h"
 #include "print/PageLayout.h"
+#include "render/PaintReport.h"
 
 #include <QDialog>
 #include <QRect>
@@ -34,7 +34,7 @@ class CPrintDlg : public QDialog {
     Q_OBJECT
 public:
     // The dialog reads the drawing and the styles; of the settings it writes
-    // only ActiveLayer, down to 49 when a view mode paints from above it.
+    // only ActiveLayer, down to 49 once a view mode has painted from above it.
     CPrintDlg(const Layer& layers, const BrickStyleList& styles, std::int32_t viewMode,
               SharedSettings& settings, PrinterSystem& printers, Prompts& prompts,
               QWidget* parent = nullptr);
@@ -83,10 +83,12 @@ private:
     void ShowStep();
     // The bricks of the view mode's layers on `surface`, placed from the
     // preview frame, the extents and the margins, at the current page scale.
-    void PaintLayers(QPainter& surface, Prompts& prompts, float sizeFactor);
+    // Adds to `report` its messages and the value ActiveLayer is left with.
+    void PaintLayers(QPainter& surface, float sizeFactor, PaintReport& report);
     // A repaint of the whole dialog after a change: the preview shown anew.
     void RepaintAll();
-    void ShowDeferred(const QList<RecordingPrompts::Shown>& messages);
+    // Shows the messages once the paint event is over.
+    void ShowDeferred(const std::vector<PaintMessage>& messages);
 
     const Layer& Layers;
     const BrickStyleList& Styles;

@@ -14,7 +14,6 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <algorithm>
 
 namespace {
 
@@ -57,7 +56,7 @@ QRect SurfacePage(const QPainter& surface)
 void PrintAxes(PaintContext& ctx, const QRect& page)
 {
     const PageFrame f = FrameOf(page);
-    const bool higher = ctx.Settings.ActiveLayer() > 0;
+    const bool higher = ctx.Active.Axes > 0;
     PainterToolsGuard guard(ctx.Surface);
     QPainter& s = ctx.Surface;
     s.setPen(HairlinePen(higher ? QColor(240, 240, 240) : QColor(50, 50, 50)));
@@ -77,8 +76,7 @@ void PrintAxes(PaintContext& ctx)
 void PrintActiveLayerAxes(PaintContext& ctx, const QRect& page)
 {
     const PageFrame f = FrameOf(page);
-    const std::int32_t active = std::min(ctx.Settings.ActiveLayer(), Layer::SlotCount - 1);
-    const std::int64_t cy = f.cy - 5 * ctx.View.Layers().LevelSum(0, active);
+    const std::int64_t cy = f.cy - 5 * ctx.View.Layers().LevelSum(0, LoweredActiveLayer(ctx.Active.Axes));
     PainterToolsGuard guard(ctx.Surface);
     QPainter& s = ctx.Surface;
     s.setPen(DottedPen(QColor(190, 190, 190)));

@@ -4,15 +4,14 @@
 
 #include "print/PrintGeometry.h"
 
+#include "model/ActiveLayer.h"
 #include "model/Layer.h"
-#include "platform/Prompts.h"
 #include "render/FaceGeometry.h"
 #include "render/PaintTools.h"
 #include "render/StyleIndex.h"
 
 #include <QPainter>
 #include <QString>
-#include <algorithm>
 
 namespace {
 
@@ -34,8 +33,7 @@ void ReportEmptyCatalogue(PrintPage& page)
     if (page.EmptyCatalogueReported)
         return;
     page.EmptyCatalogueReported = true;
-    page.Prompts.Show(QStringLiteral("Unable to find brick style\nTheBrickTypes->pBase==NULL"),
-                      PromptButtons::Ok, PromptIcon::None);
+    page.Report.Say(QStringLiteral("Unable to find brick style\nTheBrickTypes->pBase==NULL"));
 }
 
 void PaintPrintFace(PagePaint& paint, GeometryOf geometry, bool reportsEmpty, QPoint anchor,
@@ -64,9 +62,7 @@ int PaintLayerOf(PagePaint& paint, int slot)
         return -1;
     // The base of the layer: the levels of layers 1 to `slot`, upward.
     const std::int64_t levelOffset = -page.Layers.BaseOf(slot);
-    // The top face's box runs the event loop; work on a copy of the list.
-    const std::vector<PlacedBrick> bricks = layer->Bricks;
-    for (const PlacedBrick& brick : bricks) {
+    for (const PlacedBrick& brick : layer->Bricks) {
         const QPoint anchor = PrintBrickAnchor(page, brick, levelOffset);
         PaintPrintFace(paint, FaceYGeometry, false, anchor, brick);
         PaintPrintFace(paint, FaceUpGeometry, true, anchor, brick);
@@ -90,14 +86,9 @@ void PaintPrintLayers(PrintPage& page, std::int32_t viewMode, std::int32_t activ
 {
     PainterToolsGuard guard(page.Surface);
     PagePaint paint(page);
-    if (viewMode == 0) {
-        for (int slot = 0; slot < Layer::SlotCount; ++slot)
-            PaintLayerOf(paint, slot);
-        return;
-    }
-    // A negative mode or active layer chooses no layer at all.
-    const std::int64_t top = std::min<std::int64_t>(activeLayer, Layer::SlotCount - 1);
-    const std::int64_t bottom = std::max<std::int64_t>(top - viewMode + 1, 0);
-    for (std::int64_t slot = bottom; slot <= top; ++slot)
-        PaintLayerOf(paint, int(slot));
+    // Counted from the lowered value, so that one above 49 still shows slot
+    // 49; a negative mode or active layer chooses no layer at all.
+    const SlotRange range = ViewModeSlots(viewMode, LoweredActiveLayer(activeLayer));
+    for (int slot = range.First; slot <= range.Last; ++slot)
+        PaintLayerOf(paint, slot);
 }

@@ -3,18 +3,18 @@
 // of the three face painters, placed from the drawing's pixel extents and the
 // margins and scaled by the page scale about the surface origin.
 
+#include "render/PaintReport.h"
+
 #include <cstdint>
 
 class QPainter;
 class Layer;
 class BrickStyleList;
-class Prompts;
 
 struct PrintPage {
     QPainter& Surface;
     const Layer& Layers;
     const BrickStyleList& Styles;
-    ::Prompts& Prompts;
     float PageScale = 0.25f;
     // The print size factor while printing, the preview size factor otherwise.
     float SizeFactor = 1.0f;
@@ -23,9 +23,11 @@ struct PrintPage {
     std::int32_t PixelMinY = 32000;
     float LeftMarginQuarter = 0;
     float TopMarginQuarter = 0;
-    // Set once the empty-catalogue box has been shown: one preview or print
-    // shows it at most once.
+    // Set once the empty-catalogue box has been reported: one preview or
+    // print reports it at most once.
     bool EmptyCatalogueReported = false;
+    // The messages of the page, for the dialog to show once it is done.
+    PaintReport Report;
 };
 
 // Paints the bricks of slot `slot`; -1 for an empty slot (or one outside 0..49), else 0.

@@ -50,24 +50,6 @@ void DrawPageText(QPainter& page, const QFont& font, const QString& text, int x,
     page.restore();
 }
 
-void PrintLayersOfViewMode(PaintContext& ctx)
-{
-    SharedSettings& settings = ctx.Settings;
-    const std::int32_t viewMode = ctx.View.ViewMode;
-    if (viewMode <= 0) {
-        for (int slot = 0; slot < Layer::SlotCount; ++slot)
-            PrintLayer(ctx, slot);
-        return;
-    }
-    // Unlike the window, the page lowers ActiveLayer before it picks the
-    // first layer. 64 bits: neither value is bounded.
-    if (settings.ActiveLayer() >= Layer::SlotCount)
-        settings.SetActiveLayer(Layer::SlotCount - 1);
-    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(settings.ActiveLayer()) - viewMode + 1);
-    for (std::int64_t slot = first; slot <= settings.ActiveLayer(); ++slot)
-        PrintLayer(ctx, int(slot));
-}
-
 } // namespace
 
 QFont QuickPrintFont(const QPaintDevice* device)
@@ -92,6 +74,8 @@ QString ActiveLayerText(std::int32_t activeLayer)
 
 void PaintQuickPrintPage(PaintContext& ctx, const QRect& page)
 {
+    // Worked out before anything is drawn: the steps below only read it.
+    ctx.Active = ActiveLayerOfQuickPrint(ctx.Settings.ActiveLayer());
     ctx.EmptyCatalogueReported = false;
     PaintResources resources(ctx);
     QPainter& surface = ctx.Surface;
@@ -108,12 +92,16 @@ void PaintQuickPrintPage(PaintContext& ctx, const QRect& page)
     const QFont font = QuickPrintFont(surface.device());
     DrawPageText(surface, font, FrontLabelText(ctx.View.SampleFaceY), 15, 15);
     if (ctx.View.ViewMode > 0)
-        DrawPageText(surface, font, ActiveLayerText(ctx.Settings.ActiveLayer()), 900, 15);
+        DrawPageText(surface, font, ActiveLayerText(ctx.Active.After), 900, 15);
 
     PrintAxes(ctx, page);
-    if (ctx.Settings.ActiveLayer() > 0)
+    if (ctx.Active.Axes > 0)
         PrintActiveLayerAxes(ctx, page);
-    PrintLayersOfViewMode(ctx);
+    // The page prints every layer for a view mode of 0 or below.
+    const SlotRange layers = ViewModeSlots(std::max(ctx.View.ViewMode, 0), ctx.Active.Layers);
+    for (int slot = layers.First; slot <= layers.Last; ++slot)
+        PrintLayer(ctx, slot);
     PaintSampleFrame(surface);
     surface.restore();
+    ctx.Report.ActiveLayer = ctx.Active.After;
 }

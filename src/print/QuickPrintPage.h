@@ -26,6 +26,6 @@ QString ActiveLayerText(std::int32_t activeLayer);
 // sample panel's frame. `page` is the printable area in device pixels;
 // nothing is drawn outside it.
 // ctx.Window takes the sample's debug overlay and ctx.ClientSize still bounds
-// the bricks that print, as in the window. Lowers ActiveLayer to 49 when it
-// is 50 or more.
+// the bricks that print, as in the window. ctx.Report then holds the messages
+// and the value ActiveLayer is left with: 50 or more lowered to 49.
 void PaintQuickPrintPage(PaintContext& ctx, const QRect& page);

@@ -2,7 +2,7 @@
 
 #include "print/ScaleTables.h"
 
-#include "platform/Prompts.h"
+#include "render/PaintReport.h"
 
 #include <array>
 #include <cmath>
@@ -61,11 +61,10 @@ float ScaleEntry(ScaleTable table, int step)
     return TableOf(table)[size_t(step)];
 }
 
-float ScaleLookup(ScaleTable table, double position, Prompts& prompts)
+float ScaleLookup(ScaleTable table, double position, PaintReport& report)
 {
     if (position > MaxScaleStep) {
-        prompts.Show(QStringLiteral("GetPreviewScale() Slider max value can not be > 20"), PromptButtons::Ok,
-                     PromptIcon::None);
+        report.Say(QStringLiteral("GetPreviewScale() Slider max value can not be > 20"));
         position = MaxScaleStep;
     }
     if (!(position >= 0))

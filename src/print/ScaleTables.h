@@ -2,7 +2,7 @@
 // The four scale tables of printing and preview, indexed by the scale step
 // (the trackbar position 1 to 20; step 0 exists in the tables too).
 
-class Prompts;
+struct PaintReport;
 
 enum class ScaleTable {
     PrintPageScale,    // 0.352 x 1.1^i
@@ -16,9 +16,9 @@ inline constexpr int MaxScaleStep = 20;
 // The stored entry of `table` for `step` (0 to 20), as a 32-bit float.
 float ScaleEntry(ScaleTable table, int step);
 
-// The entry for a trackbar position: above 20 shows "GetPreviewScale() Slider
+// The entry for a trackbar position: above 20 reports "GetPreviewScale() Slider
 // max value can not be > 20" and uses 20; below 0 uses 0.
-float ScaleLookup(ScaleTable table, double position, Prompts& prompts);
+float ScaleLookup(ScaleTable table, double position, PaintReport& report);
 
 // The scale step an edit's number gives: limited to 1 to 20.
 int ClampScaleStep(long long step);

@@ -10,7 +10,6 @@
 
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
-#include "platform/Prompts.h"
 
 const QString ActiveLayerResetText = QStringLiteral(
     "The ActiveLayer refers to a\nlayer that does not exist.\nThe ActiveLayer has been\nreset to zero.");
@@ -57,18 +56,19 @@ void PaintGroundAxesAt(PaintContext& ctx, double x, double y)
 void PaintDisplayAxesAt(PaintContext& ctx, double x, double y)
 {
     // Grey while a higher layer is active, so the active layer's marker stands out.
-    const QPen pen = HairlinePen(ctx.Settings.ActiveLayer() > 0 ? QColor(120, 120, 120) : QColor(0, 234, 244));
+    const QPen pen = HairlinePen(ctx.Active.Axes > 0 ? QColor(120, 120, 120) : QColor(0, 234, 244));
     PaintMarker(ctx, x, y, pen, pen);
 }
 
 int PaintActiveLayerAxesAt(PaintContext& ctx, double x, double y)
 {
-    const std::optional<std::int64_t> height = ActiveLayerHeight(ctx.View.Layers(), ctx.Settings.ActiveLayer());
-    if (!height) {
-        ctx.Settings.SetActiveLayer(0);
-        ctx.Prompts.Show(ActiveLayerResetText, PromptButtons::Ok, PromptIcon::Information);
+    if (ctx.Active.Reset) {
+        ctx.Report.Say(ActiveLayerResetText, PromptIcon::Information);
         return -1;
     }
+    const std::optional<std::int64_t> height = ActiveLayerHeight(ctx.View.Layers(), ctx.Active.Axes);
+    if (!height)
+        return -1;
     PaintMarker(ctx, x, y - double(*height), DottedPen(QColor(190, 190, 190)), HairlinePen(QColor(223, 232, 87)));
     return 0;
 }

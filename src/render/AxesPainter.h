@@ -20,6 +20,6 @@ QPen DottedPen(QColor colour);
 // forms of ScenePainter.h call these).
 void PaintGroundAxesAt(PaintContext& ctx, double x, double y);
 void PaintDisplayAxesAt(PaintContext& ctx, double x, double y);
-// 0 after drawing; -1 after resetting ActiveLayer to 0 with a message because
-// a slot up to it is empty.
+// 0 after drawing; -1 when a slot up to ctx.Active.Axes is empty, drawing
+// nothing and, when the paint resets the value (ctx.Active.Reset), reporting so.
 int PaintActiveLayerAxesAt(PaintContext& ctx, double x, double y);

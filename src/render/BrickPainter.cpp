@@ -8,7 +8,6 @@
 #include "render/StyleIndex.h"
 
 #include "model/DrawingState.h"
-#include "platform/Prompts.h"
 
 const QString EmptyCatalogueText = QStringLiteral("Unable to find brick style\nTheBrickTypes->pBase==NULL");
 const QString MissingStyleText = QStringLiteral("Unable to find brick style\nFinished searching the brick styles.");
@@ -32,18 +31,18 @@ GeometryOf GeometryFor(Side side)
 void ReportMissingStyle(PaintContext& ctx, Side side)
 {
     if (!ctx.View.TheBrickTypes.IsEmpty()) {
-        ctx.View.AppendToLog(MissingStyleText);
+        ctx.Report.Log(MissingStyleText);
         return;
     }
     if (side != Side::Up) {
-        ctx.View.AppendToLog(EmptyCatalogueText);
+        ctx.Report.Log(EmptyCatalogueText);
         return;
     }
     // The top face asks with a box instead; once per paint is enough for the
     // user, where once per brick would be a box for every brick.
     if (!ctx.EmptyCatalogueReported) {
         ctx.EmptyCatalogueReported = true;
-        ctx.Prompts.Show(EmptyCatalogueText, PromptButtons::Ok, PromptIcon::None);
+        ctx.Report.Say(EmptyCatalogueText);
     }
 }
 
@@ -82,9 +81,6 @@ int PaintBrickGuarded(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const
     const BrickStyle* style = ctx.Styles->Find(brick.StyleId);
     PaintSide(ctx, Side::Y, style, at, brick.Rotation, selected);
     PaintSide(ctx, Side::Up, style, at, brick.Rotation, selected);
-    // The top face's box runs the event loop, which may have loaded styles.
-    if (!style)
-        style = ctx.Styles->Find(brick.StyleId);
     PaintSide(ctx, Side::X, style, at, brick.Rotation, selected);
     return 0;
 }

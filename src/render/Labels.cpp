@@ -82,18 +82,17 @@ void PaintStyleLabel(PaintContext& ctx)
 
 std::vector<PlacedLabel> DebugOverlayLabels(PaintContext& ctx)
 {
-    SharedSettings& settings = ctx.Settings;
+    const SharedSettings& settings = ctx.Settings;
     std::vector<PlacedLabel> labels;
     labels.push_back({QStringLiteral("Layer = "), {250, 20}});
-    labels.push_back({QString::number(settings.ActiveLayer()), {350, 20}});
-    if (settings.ActiveLayer() >= Layer::SlotCount)
-        settings.SetActiveLayer(Layer::SlotCount - 1);
+    labels.push_back({QString::number(ctx.Active.Overlay), {350, 20}});
     labels.push_back({QStringLiteral("Height = "), {250, 45}});
-    labels.push_back({QString::number(ctx.View.Layers().LevelSum(0, settings.ActiveLayer())), {350, 45}});
+    labels.push_back({QString::number(ctx.View.Layers().LevelSum(0, ctx.Active.After)), {350, 45}});
     labels.push_back({QStringLiteral("Display Height = "), {250, 70}});
     labels.push_back({QString::number(-std::int64_t(settings.DisplayOffsetY)), {420, 70}});
     labels.push_back({QStringLiteral("Display X offset = "), {250, 95}});
     labels.push_back({QString::number(settings.DisplayOffsetX), {420, 95}});
+    ctx.Report.ActiveLayer = ctx.Active.After;
     return labels;
 }
 

@@ -30,8 +30,9 @@ struct PlacedLabel {
 };
 
 // The debug overlay's captions and values in drawing order: the active layer,
-// its height and the display offsets. Lowers ActiveLayer to 49 when it is 50
-// or more, after its own row and before the height.
+// its height and the display offsets. The first row shows ctx.Active.Overlay;
+// the height is that of ctx.Active.After (50 or more lowered to 49), which it
+// reports as the value ActiveLayer is left with.
 std::vector<PlacedLabel> DebugOverlayLabels(PaintContext& ctx);
 // Draws DebugOverlayLabels on the view's window.
 void PaintDebugOverlay(PaintContext& ctx);

@@ -1,28 +1,38 @@
 #pragma once
 // What every painter is handed: where to draw, the view's window (labels and the
 // debug overlay always go there), the size of the view's client area (the
-// anchor test uses it even on a printer page), the view's data, the shared
-// settings, the message boxes and the per-paint report state.
+// anchor test uses it even on a printer page), the view's data and the shared
+// settings to read, the value of ActiveLayer each step sees, and the report
+// the paint hands back.
+
+#include "render/PaintReport.h"
+
+#include "model/ActiveLayer.h"
 
 #include <QSize>
 
 class QPainter;
 class DrawingState;
 struct SharedSettings;
-class Prompts;
 class PaintTools;
 class StyleIndex;
 
 struct PaintContext {
+    // Each step sees ActiveLayer as the drawing window's picture would show
+    // it; a whole-picture painter sets Active for its own order of steps.
+    PaintContext(QPainter& surface, QPainter& window, QSize clientSize, const DrawingState& view,
+                 const SharedSettings& settings);
+
     QPainter& Surface;
     QPainter& Window;
     QSize ClientSize;
-    DrawingState& View;
-    SharedSettings& Settings;
-    // Qualified, so that the member may carry the type's own name.
-    ::Prompts& Prompts;
-    // Set once the empty-catalogue box of the top-face painter has been shown,
-    // so that one paint shows it at most once.
+    const DrawingState& View;
+    const SharedSettings& Settings;
+    ActiveLayerSteps Active;
+    // What the paint would have shown or changed, for its caller to apply.
+    PaintReport Report;
+    // Set once the empty-catalogue box of the top-face painter has been
+    // reported, so that one paint reports it at most once.
     bool EmptyCatalogueReported = false;
     // The brushes and the style look-up of the paint in progress; a painter
     // called on its own makes its own when these are null.

@@ -11,32 +11,10 @@
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 
-#include <algorithm>
-
-namespace {
-
-void PaintLayersOfViewMode(PaintContext& ctx)
-{
-    SharedSettings& settings = ctx.Settings;
-    const std::int32_t viewMode = ctx.View.ViewMode;
-    if (viewMode == 0) {
-        for (int slot = 0; slot < Layer::SlotCount; ++slot)
-            PaintLayer(ctx, slot);
-        return;
-    }
-    // The active layer and the ViewMode - 1 below it; 64 bits, since neither
-    // value is bounded.
-    const std::int64_t first = std::max<std::int64_t>(0, std::int64_t(settings.ActiveLayer()) - viewMode + 1);
-    if (settings.ActiveLayer() >= Layer::SlotCount)
-        settings.SetActiveLayer(Layer::SlotCount - 1);
-    for (std::int64_t slot = first; slot <= settings.ActiveLayer(); ++slot)
-        PaintLayer(ctx, int(slot));
-}
-
-} // namespace
-
 int PaintScene(PaintContext& ctx)
 {
+    // Worked out before anything is drawn: the steps below only read it.
+    ctx.Active = ActiveLayerOfScene(ctx.View.Layers(), ctx.Settings.ActiveLayer(), ctx.View.ViewMode);
     ctx.EmptyCatalogueReported = false;
     PaintResources resources(ctx);
     PainterToolsGuard surfaceGuard(ctx.Surface);
@@ -47,9 +25,12 @@ int PaintScene(PaintContext& ctx)
     const ScenePoint display = DisplayOrigin(ctx);
     PaintDisplayAxesAt(ctx, double(display.x), double(display.y));
     // A negative ActiveLayer names no slot either: the marker's walk resets it.
-    if (ctx.Settings.ActiveLayer() != 0)
+    if (ctx.Active.Axes != 0)
         PaintActiveLayerAxesAt(ctx, double(display.x), double(display.y));
-    PaintLayersOfViewMode(ctx);
+    // Lower layers first, so that higher ones cover them.
+    const SlotRange layers = ViewModeSlots(ctx.View.ViewMode, ctx.Active.Layers);
+    for (int slot = layers.First; slot <= layers.Last; ++slot)
+        PaintLayer(ctx, slot);
 
     PaintSampleFrame(ctx.Surface);
     PaintSampleFaceY(ctx);
@@ -58,6 +39,7 @@ int PaintScene(PaintContext& ctx)
 
     DrawLabel(ctx, FrontLabelText(ctx.View.SampleFaceY), 15, 15);
     PaintStyleLabel(ctx);
+    ctx.Report.ActiveLayer = ctx.Active.After;
     return 0;
 }
 

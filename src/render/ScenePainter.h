@@ -7,8 +7,9 @@
 #include <QPoint>
 
 // Paints everything onto ctx.Surface (labels and overlay onto ctx.Window).
-// Returns 0. May lower ActiveLayer to 49, or reset it to 0 with a message when
-// a slot up to it is empty.
+// Returns 0. ctx.Report then holds the messages and the value ActiveLayer is
+// left with: lowered to 49, or reset to 0 with a message when a slot up to it
+// is empty (see ActiveLayerOfScene).
 int PaintScene(PaintContext& ctx);
 
 // The pieces, in the order PaintScene calls them.

@@ -5,8 +5,6 @@
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 
-#include <algorithm>
-
 ScenePoint GroundMarker(const PaintContext& ctx)
 {
     const Layer& layers = ctx.View.Layers();
@@ -30,19 +28,4 @@ ScenePoint PageLayerOrigin(const PaintContext& ctx, int slot)
 {
     const Layer& layers = ctx.View.Layers();
     return {layers.OriginX, std::int64_t(layers.OriginY) - layers.BaseOf(slot)};
-}
-
-std::optional<std::int64_t> ActiveLayerHeight(const Layer& layers, std::int32_t activeLayer)
-{
-    if (activeLayer < 0)
-        return std::nullopt;
-    const int last = std::min(activeLayer, Layer::SlotCount - 1);
-    std::int64_t sum = 0;
-    for (int i = 0; i <= last; ++i) {
-        const DrawingLayer* layer = layers.Slot(i);
-        if (!layer)
-            return std::nullopt;
-        sum += layer->Level;
-    }
-    return sum;
 }

@@ -5,9 +5,6 @@
 #include "render/PaintContext.h"
 
 #include <cstdint>
-#include <optional>
-
-class Layer;
 
 struct ScenePoint {
     std::int64_t x = 0;
@@ -25,8 +22,3 @@ ScenePoint DisplayOrigin(const PaintContext& ctx);
 ScenePoint ScreenLayerOrigin(const PaintContext& ctx, int slot);
 // The same on a printed page, which ignores the display offsets.
 ScenePoint PageLayerOrigin(const PaintContext& ctx, int slot);
-
-// The height of the active-layer marker above the display origin: the levels
-// of slots 0..activeLayer (never beyond slot 49). None when one of those slots
-// is empty, or activeLayer is negative and so names no slot at all.
-std::optional<std::int64_t> ActiveLayerHeight(const Layer& layers, std::int32_t activeLayer);

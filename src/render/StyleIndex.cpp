@@ -22,8 +22,7 @@ StyleIndex::StyleIndex(const BrickStyleList& styles)
 const BrickStyle* StyleIndex::Find(std::int32_t id) const
 {
     const auto& list = Styles.Styles();
-    // A message box shown during the paint runs the event loop, which may have
-    // changed the catalogue; then the plain search answers.
+    // The catalogue changed since the index was built: the plain search answers.
     if (list.data() != BuiltData || list.size() != BuiltSize)
         return Styles.Find(id);
     const auto it = std::lower_bound(ByID.begin(), ByID.end(), id,

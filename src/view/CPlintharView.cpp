@@ -15,6 +15,7 @@
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
 #include "render/PaintContext.h"
+#include "render/PaintReport.h"
 #include "render/ScenePainter.h"
 
 #include <QKeyEvent>
@@ -25,28 +26,6 @@
 #include <QUndoStack>
 
 namespace {
-
-// Messages raised while the window system asks for a paint are shown after
-// the paint has finished, so no modal box runs inside a paint event.
-class DeferredPrompts final : public Prompts {
-public:
-    QStringList Texts;
-    QList<PromptIcon> Icons;
-    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override
-    {
-        Texts.append(text);
-        Icons.append(icon);
-        return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
-    }
-};
-
-// Shows the messages a paint collected, one after another, stopping when a
-// box's event loop has taken the view away.
-void ShowCollected(const QPointer<CPlintharView>& view, Prompts& prompts, const DeferredPrompts& collected)
-{
-    for (qsizetype i = 0; i < collected.Texts.size() && view; ++i)
-        prompts.Show(collected.Texts[i], PromptButtons::Ok, collected.Icons[i]);
-}
 
 std::optional<ViewKey> ViewKeyOf(int key)
 {
@@ -153,47 +132,50 @@ void CPlintharView::RequestRedraw()
         this, [this] { RunCommand(CommandId::RedrawView); }, Qt::QueuedConnection);
 }
 
-void CPlintharView::PaintScene(Prompts& prompts)
+PaintReport CPlintharView::PaintScene()
 {
     if (Painting)
-        return;
-    const QScopedValueRollback painting(Painting, true);
-    if (BackBuffer.size() != size() || BackBuffer.isNull())
-        BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    QPainter painter(&BackBuffer);
-    PaintContext ctx{painter, painter, size(), Drawing, Shared, prompts};
-    ::PaintScene(ctx);
+        return {};
+    PaintReport report;
+    {
+        const QScopedValueRollback painting(Painting, true);
+        if (BackBuffer.size() != size() || BackBuffer.isNull())
+            BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QPainter painter(&BackBuffer);
+        PaintContext ctx{painter, painter, size(), Drawing, Shared};
+        ::PaintScene(ctx);
+        report = std::move(ctx.Report);
+    }
     ++ScenePaints;
+    // The picture is done: what the paint worked out is stored now.
+    ApplyPaintReport(report, Drawing, Shared);
+    return report;
 }
 
 void CPlintharView::PaintNow()
 {
-    // Messages wait until the picture is done: a box's event loop may run
-    // anything, even the closing of this window, and must not do so while
-    // the scene is half painted.
-    DeferredPrompts collected;
-    PaintScene(collected);
+    const PaintReport report = PaintScene();
     PictureFresh = true;
     repaint();
-    ShowCollected(this, UserPrompts, collected);
+    // Messages wait until the picture is shown: a box's event loop may run
+    // anything, even the closing of this window.
+    ShowPaintMessages(report.Messages, UserPrompts, this);
 }
 
 void CPlintharView::PaintBackgroundNow()
 {
     if (Painting)
         return;
-    DeferredPrompts collected;
     {
         const QScopedValueRollback painting(Painting, true);
         if (BackBuffer.size() != size() || BackBuffer.isNull())
             BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         QPainter painter(&BackBuffer);
-        PaintContext ctx{painter, painter, size(), Drawing, Shared, collected};
+        PaintContext ctx{painter, painter, size(), Drawing, Shared};
         PaintViewBackground(ctx);
     }
     PictureFresh = true;
     repaint();
-    ShowCollected(this, UserPrompts, collected);
 }
 
 void CPlintharView::Apply(Refresh refresh)
@@ -207,27 +189,19 @@ void CPlintharView::Apply(Refresh refresh)
 
 void CPlintharView::paintEvent(QPaintEvent*)
 {
-    std::optional<DeferredPrompts> deferred;
-    if (!Drawing.SuspendPaint && !PictureFresh) {
-        deferred.emplace();
-        PaintScene(*deferred);
-    }
+    std::vector<PaintMessage> messages;
+    if (!Drawing.SuspendPaint && !PictureFresh)
+        messages = PaintScene().Messages;
     PictureFresh = false;
     QPainter screen(this);
     if (BackBuffer.isNull())
         screen.fillRect(rect(), Qt::black);
     else
         screen.drawImage(0, 0, BackBuffer);
-    if (deferred && !deferred->Texts.isEmpty()) {
-        const QStringList texts = deferred->Texts;
-        const QList<PromptIcon> icons = deferred->Icons;
+    // No modal box runs inside a paint event: its messages come after it.
+    if (!messages.empty()) {
         QMetaObject::invokeMethod(
-            this,
-            [this, texts, icons] {
-                for (qsizetype i = 0; i < texts.size(); ++i)
-                    UserPrompts.Show(texts[i], PromptButtons::Ok, icons[i]);
-            },
-            Qt::QueuedConnection);
+            this, [this, messages] { ShowPaintMessages(messages, UserPrompts, this); }, Qt::QueuedConnection);
     }
 }
 

@@ -22,6 +22,7 @@ class FileChooser;
 class LogList;
 class QDialog;
 class PrinterSystem;
+struct PaintReport;
 
 class CPlintharView : public QWidget, public CommandTarget {
     Q_OBJECT
@@ -104,7 +105,9 @@ protected:
 
 private:
     FileCommandContext FileContext();
-    void PaintScene(Prompts& prompts);
+    // Paints the scene into the back buffer and stores what the paint worked
+    // out; returns its report, whose messages are for the caller to show.
+    PaintReport PaintScene();
     void PaintBackgroundNow();
     void Apply(Refresh refresh);
     void UndoOrRedo(bool redo);
@@ -117,9 +120,8 @@ private:
     LogList* LogWindow = nullptr;
     // Set while a redraw is queued, so one action never paints twice.
     bool RedrawPosted = false;
-    // Set while the back buffer is painted. A message box raised by the painting
-    // runs an event loop; a paint asked for from there must neither start a
-    // second painter on the buffer nor replace the buffer under the first.
+    // Set while the back buffer is painted: a paint never starts a second
+    // painter on the buffer nor replaces the buffer under the first.
     bool Painting = false;
     // The back buffer was just painted: the next window-system paint only copies it.
     bool PictureFresh = false;

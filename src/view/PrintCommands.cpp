@@ -3,10 +3,10 @@
 #include "view/ViewPrintCommands.h"
 
 #include "view/CPlintharView.h"
-#include "platform/Prompts.h"
 #include "print/PrinterOrigin.h"
 #include "print/QuickPrintPage.h"
 #include "render/PaintContext.h"
+#include "render/PaintReport.h"
 #include "render/ScenePainter.h"
 
 #include <QImage>
@@ -35,24 +35,13 @@ bool RunStandardPrintDialog(QPrinter& printer, QWidget* parent, QAbstractPrintDi
 
 void RunPreviewModally(QPrintPreviewDialog& preview) { preview.exec(); }
 
-// Messages of a paint onto a printer are shown once the page is done, so no
-// message box runs with a painter open on the printer.
-class CollectedPrompts final : public Prompts {
-public:
-    QList<QString> Texts;
-    QList<PromptIcon> Icons;
-    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override
-    {
-        Texts.append(text);
-        Icons.append(icon);
-        return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
-    }
-    void ShowTo(Prompts& user) const
-    {
-        for (qsizetype i = 0; i < Texts.size(); ++i)
-            user.Show(Texts[i], PromptButtons::Ok, Icons[i]);
-    }
-};
+// What a paint onto a printer worked out is stored, and its messages shown,
+// once the page is done: no message box runs with a painter open on the printer.
+void FinishPrintedPaint(CPlintharView& view, const PaintReport& report)
+{
+    ApplyPaintReport(report, view.State(), view.Settings());
+    ShowPaintMessages(report.Messages, view.UserMessages());
+}
 
 // The printer that Print and Preview use: the application's, else `own`.
 QPrinter& PrinterFor(std::unique_ptr<QPrinter>& own)
@@ -76,7 +65,7 @@ QString DocumentName(const QWidget& view)
 // printer's pixels at the window's size.
 void PaintViewOnto(CPlintharView& view, QPrinter& printer)
 {
-    CollectedPrompts collected;
+    PaintReport report;
     {
         // A print dialog or the preview's page setup may have changed the printer or the paper.
         StartAtPrintableArea(printer);
@@ -85,10 +74,11 @@ void PaintViewOnto(CPlintharView& view, QPrinter& printer)
             return;
         // The page shows what the window shows: nothing outside its client area.
         painter.setClipRect(QRect(QPoint(0, 0), view.size()));
-        PaintContext ctx{painter, painter, view.size(), view.State(), view.Settings(), collected};
+        PaintContext ctx{painter, painter, view.size(), view.State(), view.Settings()};
         PaintScene(ctx);
+        report = std::move(ctx.Report);
     }
-    collected.ShowTo(view.UserMessages());
+    FinishPrintedPaint(view, report);
 }
 
 } // namespace
@@ -126,16 +116,17 @@ void QuickPrint(CPlintharView& view)
     // goes to a scratch picture of the window's size.
     QImage windowPicture(view.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter window(&windowPicture);
-    CollectedPrompts collected;
+    PaintReport report;
     {
         QPainter page;
         if (!page.begin(&printer))
             return;
-        PaintContext ctx{page, window, view.size(), view.State(), view.Settings(), collected};
+        PaintContext ctx{page, window, view.size(), view.State(), view.Settings()};
         // The printable area, origin at its top left, in the printer's pixels.
         PaintQuickPrintPage(ctx, QRect(0, 0, printer.width(), printer.height()));
+        report = std::move(ctx.Report);
     }
-    collected.ShowTo(view.UserMessages());
+    FinishPrintedPaint(view, report);
 }
 
 void PrintView(CPlintharView& view)

@@ -5,6 +5,9 @@
 #include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/FrameMenus.h"
+#include "model/SharedSettings.h"
+#include "render/AxesPainter.h"
+#include "render/BrickPainter.h"
 #include "view/ViewPrintCommands.h"
 
 #include <QFile>
@@ -132,6 +135,46 @@ TEST_F(PrintCommandsTest, EachPrintWritesOnePdfPage)
         QFile::remove(Output());
         frame.RouteCommand(id);
         EXPECT_EQ(PdfPages(Output()), 1) << int(id);
+    }
+}
+
+TEST_F(PrintCommandsTest, APrintStoresWhatItsPaintWorkedOutThenSaysIt)
+{
+    CMainFrame& frame = Start();
+    CPlintharView& view = *frame.ActiveView();
+    // Only the printed pages paint: the window keeps its picture meanwhile.
+    view.State().SuspendPaint = true;
+    Layer& layers = TestLayers(view.State());
+    layers.OriginX = 50;
+    layers.OriginY = 50;
+    // A brick of a style that does not exist: its three faces log a line each.
+    layers.Slot(0)->Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 999, .Rotation = 3}};
+    struct Case {
+        CommandId Command;
+        std::int32_t Active, After;
+        bool Reset;
+    };
+    // Quick print's page lowers a value above 49 and never resets one; the
+    // window's picture on a printer resets a value naming an empty slot.
+    const Case cases[] = {
+        {CommandId::QuickPrint, 60, 49, false},
+        {CommandId::QuickPrint, 3, 3, false},
+        {CommandId::FilePrint, 3, 0, true},
+        {CommandId::FilePrint, 60, 0, true},
+        {CommandId::FilePrint, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << int(c.Command) << ", active layer " << c.Active);
+        while (!view.State().DebugLog.Lines().isEmpty())
+            view.State().DebugLog.RemoveAt(0);
+        view.Settings().SetActiveLayer(c.Active);
+        Answers.Messages.clear();
+        QFile::remove(Output());
+        frame.RouteCommand(c.Command);
+        EXPECT_EQ(PdfPages(Output()), 1);
+        EXPECT_EQ(view.Settings().ActiveLayer(), c.After);
+        EXPECT_EQ(view.State().DebugLog.Lines(), QStringList(3, MissingStyleText));
+        EXPECT_EQ(Answers.Texts(), c.Reset ? QStringList{ActiveLayerResetText} : QStringList{});
     }
 }
 

@@ -56,7 +56,7 @@ protected:
     // and drawn at the screen's size.
     PrintPage Page(QPainter& painter)
     {
-        PrintPage page{painter, Layers, Styles, Prompts};
+        PrintPage page{painter, Layers, Styles};
         page.PageScale = 1.0f;
         page.SizeFactor = 0.25f;
         page.PixelMinX = 0;
@@ -71,6 +71,7 @@ protected:
         QPainter painter(&Image);
         PrintPage page = Page(painter);
         paint(page);
+        ShowPaintMessages(page.Report.Messages, Prompts);
     }
 
     QRgb At(int x, int y) const { return Image.pixel(x, y); }
@@ -89,7 +90,7 @@ TEST_F(PrintPaintersTest, AnchorFromThePixelExtentsAndTheMargins)
 {
     QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    PrintPage page{painter, Layers, Styles, Prompts};
+    PrintPage page{painter, Layers, Styles};
     page.PreviewFrameLeft = 510;
     page.PixelMinX = -105;
     page.PixelMinY = -35;
@@ -248,14 +249,15 @@ TEST_F(PrintPaintersTest, AnEmptyCatalogueIsReportedOncePerPage)
         QPainter painter(&Image);
         PrintPage page = Page(painter);
         PaintPrintLayers(page, 0, 0);
-        ASSERT_EQ(Prompts.Messages.size(), 1);
-        EXPECT_EQ(Prompts.Messages[0].Text, QStringLiteral("Unable to find brick style\nTheBrickTypes->pBase==NULL"));
-        EXPECT_EQ(Prompts.Messages[0].Buttons, PromptButtons::Ok);
+        ASSERT_EQ(page.Report.Messages.size(), 1);
+        EXPECT_EQ(page.Report.Messages[0].Text, QStringLiteral("Unable to find brick style\nTheBrickTypes->pBase==NULL"));
+        EXPECT_EQ(page.Report.Messages[0].Buttons, PromptButtons::Ok);
         EXPECT_TRUE(page.EmptyCatalogueReported);
         // Painting the same page again says nothing more.
         PaintPrintLayers(page, 0, 0);
         PaintPrintLayer(page, 1);
-        EXPECT_EQ(Prompts.Messages.size(), 1);
+        EXPECT_EQ(page.Report.Messages.size(), 1);
+        ShowPaintMessages(page.Report.Messages, Prompts);
     }
     // The next preview or print is a new page and says it again.
     Paint([](PrintPage& page) { PaintPrintLayer(page, 0); });
@@ -284,7 +286,7 @@ TEST_F(PrintPaintersTest, PrintingTwiceGivesTheSamePageAndLeavesThePainterAsItWa
         painter.setPen(pen);
         painter.setBrush(Qt::blue);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        PrintPage page{painter, Layers, Styles, Prompts};
+        PrintPage page{painter, Layers, Styles};
         page.PageScale = 0.9129974f; // step 10
         page.SizeFactor = 0.28350016f;
         page.PreviewFrameLeft = 510;

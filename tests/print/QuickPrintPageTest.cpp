@@ -8,6 +8,7 @@
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 #include "platform/StreamPrompts.h"
+#include "render/PaintReport.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -46,8 +47,16 @@ protected:
     {
         QPainter page(&Page);
         QPainter window(&Window);
-        PaintContext ctx{page, window, Window.size(), View, Settings, Prompts};
+        PaintContext ctx{page, window, Window.size(), View, Settings};
         PaintQuickPrintPage(ctx, Page.rect());
+        Apply(ctx.Report);
+    }
+
+    // What quick print does with a page's report once the page is done.
+    void Apply(const PaintReport& report)
+    {
+        ApplyPaintReport(report, View, Settings);
+        ShowPaintMessages(report.Messages, Prompts);
     }
 
     QRgb At(int x, int y) const { return Page.pixel(x, y); }
@@ -225,9 +234,10 @@ TEST_F(QuickPrintPageTest, AxesFollowThePageRectangleNotTheWindow)
     View.ViewMode = 1;
     QPainter page(&Page);
     QPainter window(&Window);
-    PaintContext ctx{page, window, Window.size(), View, Settings, Prompts};
+    PaintContext ctx{page, window, Window.size(), View, Settings};
     PaintQuickPrintPage(ctx, QRect(0, 0, 1000, 700));
     page.end();
+    Apply(ctx.Report);
     EXPECT_EQ(At(500, 200), qRgb(50, 50, 50));
     EXPECT_EQ(At(600, 450), qRgb(50, 50, 50));
     EXPECT_EQ(At(1200, 400), PageGrey);
@@ -262,8 +272,9 @@ TEST_F(QuickPrintPageTest, PaintsOnePageOfAPdfPrinter)
     {
         QPainter page(&printer);
         QPainter window(&Window);
-        PaintContext ctx{page, window, Window.size(), View, Settings, Prompts};
+        PaintContext ctx{page, window, Window.size(), View, Settings};
         PaintQuickPrintPage(ctx, QRect(0, 0, printer.width(), printer.height()));
+        Apply(ctx.Report);
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -2,7 +2,7 @@
 
 #include "print/ScaleTables.h"
 
-#include "platform/StreamPrompts.h"
+#include "render/PaintReport.h"
 
 #include <gtest/gtest.h>
 
@@ -82,11 +82,11 @@ TEST(ScaleTables, EveryEntryIsTheRuleRoundedToFloatExceptTheLastPrintSizeFactor)
 TEST(ScaleTables, LookupAboveTwentySaysSoAndUsesTwenty)
 {
     for (ScaleTable table : AllTables) {
-        RecordingPrompts prompts;
-        EXPECT_EQ(ScaleLookup(table, 25, prompts), ScaleEntry(table, 20));
-        ASSERT_EQ(prompts.Messages.size(), 1);
-        EXPECT_EQ(prompts.Messages[0].Text, QStringLiteral("GetPreviewScale() Slider max value can not be > 20"));
-        EXPECT_EQ(prompts.Messages[0].Buttons, PromptButtons::Ok);
+        PaintReport report;
+        EXPECT_EQ(ScaleLookup(table, 25, report), ScaleEntry(table, 20));
+        ASSERT_EQ(report.Messages.size(), 1);
+        EXPECT_EQ(report.Messages[0].Text, QStringLiteral("GetPreviewScale() Slider max value can not be > 20"));
+        EXPECT_EQ(report.Messages[0].Buttons, PromptButtons::Ok);
     }
 }
 
@@ -100,9 +100,9 @@ TEST(ScaleTables, LookupWithinTheTableTruncatesQuietly)
     for (ScaleTable table : AllTables)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "table " << int(table) << " position " << c.Position);
-            RecordingPrompts prompts;
-            EXPECT_EQ(ScaleLookup(table, c.Position, prompts), ScaleEntry(table, c.Step));
-            EXPECT_TRUE(prompts.Messages.isEmpty());
+            PaintReport report;
+            EXPECT_EQ(ScaleLookup(table, c.Position, report), ScaleEntry(table, c.Step));
+            EXPECT_TRUE(report.Messages.empty());
         }
 }
 

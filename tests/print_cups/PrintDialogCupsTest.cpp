@@ -163,7 +163,7 @@ TEST(PrintDialogCups, PrintPutsTheBricksOnOneLandscapePageOfTheChosenPaper)
     {
         QPainter painter(&recorded);
         const float margin = MarginOf(600);
-        PrintPage page{.Surface = painter, .Layers = layers, .Styles = styles, .Prompts = prompts,
+        PrintPage page{.Surface = painter, .Layers = layers, .Styles = styles,
                        .PageScale = ScaleEntry(ScaleTable::PrintPageScale, MaxScaleStep),
                        .SizeFactor = ScaleEntry(ScaleTable::PrintSizeFactor, MaxScaleStep),
                        .PreviewFrameLeft = dialog.StoredPreviewFrame().left(),

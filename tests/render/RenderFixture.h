@@ -1,9 +1,11 @@
 #pragma once
 // A drawing window for the painter tests: its view, the settings, scripted
-// prompts and an image that stands for its client area.
+// prompts and an image that stands for its client area. What a paint reports
+// is applied and shown as the window applies and shows it.
 
 #include "support/DocumentTestAccess.h"
 #include "render/PaintContext.h"
+#include "render/PaintReport.h"
 
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -27,13 +29,22 @@ protected:
         View.DebugLog.OnChanged = [this] { ++LogAppends; };
     }
 
-    // Runs `paint` with a context whose surface and window are both the image.
+    // Runs `paint` with a context whose surface and window are both the
+    // image, then applies its report and shows its messages to Prompts.
     template <class Painting>
     auto Paint(Painting paint)
     {
-        QPainter painter(&Image);
-        PaintContext ctx{painter, painter, Image.size(), View, Settings, Prompts};
-        return paint(ctx);
+        PaintReport report;
+        auto result = [&] {
+            QPainter painter(&Image);
+            PaintContext ctx{painter, painter, Image.size(), View, Settings};
+            auto painted = paint(ctx);
+            report = std::move(ctx.Report);
+            return painted;
+        }();
+        ApplyPaintReport(report, View, Settings);
+        ShowPaintMessages(report.Messages, Prompts);
+        return result;
     }
 
     QRgb At(int x, int y) const { return Image.pixel(x, y); }

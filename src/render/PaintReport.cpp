@@ -1,0 +1,26 @@
+// Applying and showing what a paint reported.
+
+#include "render/PaintReport.h"
+
+#include "model/DrawingState.h"
+#include "model/SharedSettings.h"
+
+#include <QPointer>
+
+void ApplyPaintReport(const PaintReport& report, DrawingState& view, SharedSettings& settings)
+{
+    for (const QString& line : report.LogLines)
+        view.AppendToLog(line);
+    if (report.ActiveLayer)
+        settings.SetActiveLayer(*report.ActiveLayer);
+}
+
+void ShowPaintMessages(const std::vector<PaintMessage>& messages, Prompts& prompts, QObject* owner)
+{
+    const QPointer<QObject> alive(owner);
+    for (const PaintMessage& message : messages) {
+        if (owner && !alive)
+            return;
+        prompts.Show(message.Text, message.Buttons, message.Icon);
+    }
+}
