@@ -21,27 +21,14 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-class SaveQuestionTest : public ShellTest {
+class SaveQuestionTest : public DrawingWindowTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        Frame = &Start();
+        DrawingWindowTest::SetUp();
         Path = Dir.filePath("wall.txt");
-        Settle();
     }
 
-    CPlintharView& View() { return *Frame->ActiveView(); }
-    void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-    void Click(QPoint at)
-    {
-        QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, at);
-        Settle();
-    }
     // A saved wall.txt with one brick, then one more brick laid and not saved.
     void SavedThenChanged()
     {
@@ -59,7 +46,6 @@ protected:
     std::size_t BricksNow() { return View().State().Layers().Slot(0)->Bricks.size(); }
     QString Question() const { return QStringLiteral("Save changes to wall.txt?"); }
 
-    CMainFrame* Frame = nullptr;
     QTemporaryDir Dir;
     QString Path;
     QByteArray Saved;

@@ -6,6 +6,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CPlintharApp.h"
+#include "app/FrameMenus.h"
 #include "view/CPlintharView.h"
 #include "platform/FileChooser.h"
 #include "print/platform/PrinterSystem.h"
@@ -90,3 +91,52 @@ inline QStringList Describe(const QMenu& menu, bool hidden)
     }
     return lines;
 }
+
+// A started main window with its first drawing window, driven as a user
+// drives it: clicks on the view, keys through the frame's window (so its
+// accelerators come first), menu entries.
+class DrawingWindowTest : public ShellTest {
+public:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Frame = &Start();
+        View().setFocus();
+        Settle();
+    }
+
+    CPlintharView& View() { return *Frame->ActiveView(); }
+    SharedSettings& Settings() { return View().Settings(); }
+    // Lets posted commands and paints run.
+    void Settle()
+    {
+        for (int i = 0; i < SettleRounds; ++i)
+            QCoreApplication::processEvents();
+    }
+    void Click(QPoint at)
+    {
+        QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Frame->windowHandle(), key, modifiers);
+        Settle();
+    }
+    void Type(char c)
+    {
+        QTest::keyClick(Frame->windowHandle(), c);
+        Settle();
+    }
+    QAction* MenuAction(CommandId id)
+    {
+        for (const FrameMenus::Entry& entry : Frame->Menus().Entries())
+            if (entry.Id == id)
+                return entry.Action;
+        return nullptr;
+    }
+
+    CMainFrame* Frame = nullptr;
+    int SettleRounds = 5;
+};
+

@@ -3,7 +3,6 @@
 // by the file a save writes and by the picture the window shows.
 
 #include "ShellFixture.h"
-#include "app/FrameMenus.h"
 #include "dialogs/CDlgManageLayers.h"
 #include "model/SharedSettings.h"
 #include "support/DocumentTestAccess.h"
@@ -21,41 +20,14 @@
 
 namespace {
 
-class UndoFrameTest : public ShellTest {
+class UndoFrameTest : public DrawingWindowTest {
 public:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        Frame = &Start();
-        View().setFocus();
-        Settle();
+        DrawingWindowTest::SetUp();
         Path = Dir.filePath("wall.txt");
     }
 
-    CPlintharView& View() { return *Frame->ActiveView(); }
-    SharedSettings& Settings() { return View().Settings(); }
-    // Lets posted commands and paints run.
-    void Settle()
-    {
-        for (int i = 0; i < SettleRounds; ++i)
-            QCoreApplication::processEvents();
-    }
-    int SettleRounds = 5;
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(Frame->windowHandle(), key, modifiers);
-        Settle();
-    }
-    void Type(char c)
-    {
-        QTest::keyClick(Frame->windowHandle(), c);
-        Settle();
-    }
-    void Click(QPoint at)
-    {
-        QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, at);
-        Settle();
-    }
     void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
     void Redo() { Press(Qt::Key_Y, Qt::ControlModifier); }
     bool CanUndo() { return View().State().Document.UndoStack().canUndo(); }
@@ -83,15 +55,7 @@ public:
         Settle();
         return View().Picture().copy();
     }
-    QAction* MenuAction(CommandId id)
-    {
-        for (const FrameMenus::Entry& entry : Frame->Menus().Entries())
-            if (entry.Id == id)
-                return entry.Action;
-        return nullptr;
-    }
 
-    CMainFrame* Frame = nullptr;
     QTemporaryDir Dir;
     QString Path;
 };
