@@ -220,6 +220,20 @@ TEST_F(OpenFileTest, AFileTooLargeToBeADrawingIsRefusedAtOnce)
     EXPECT_EQ(QFileInfo(path).size(), MaxFileBytes + 1);
 }
 
+TEST_F(OpenFileTest, AStyleFileTooLargeKeepsTheCatalogue)
+{
+    const QString path = Sparse("big.sty", MaxFileBytes + 1);
+    const size_t styles = View().State().TheBrickTypes.Styles().size();
+    Answers.Messages.clear();
+    Files.Answers = {path};
+    Frame->RouteCommand(CommandId::StyleOpen);
+    ASSERT_EQ(Answers.Messages.size(), 1);
+    EXPECT_EQ(Answers.Messages[0].Text, "big.sty is too large to be a brick-style file");
+    EXPECT_EQ(Answers.Messages[0].Icon, PromptIcon::Warning);
+    EXPECT_EQ(View().State().TheBrickTypes.Styles().size(), styles);
+    EXPECT_GT(styles, 0u);
+}
+
 // A large drawing is read under the progress dialog, the window alive meanwhile.
 class LargeOpenTest : public OpenFileTest {
 protected:
