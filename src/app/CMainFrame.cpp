@@ -81,6 +81,7 @@ CChildFrame* CMainFrame::NewDrawingWindow()
     Mdi->addSubWindow(child);
     child->View()->PostToOwner = [this](CommandId id) { PostCommand(id); };
     child->View()->Printers = Printers;
+    child->View()->ReadProgress = ReadProgress;
     connect(child->View(), &CPlintharView::UndoStateChanged, this, [this] { UpdateCommandUi(); });
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     connect(child->View(), &CPlintharView::FileUsed, this, [this](const QString& path) {

@@ -21,6 +21,7 @@ class QMdiArea;
 class QToolBar;
 struct SharedSettings;
 class PrinterSystem;
+class Progress;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
 
     // The machine's printers, handed to every new drawing window; may be null.
     PrinterSystem* Printers = nullptr;
+    // The progress display of large reads, handed to every new drawing window; may be null.
+    Progress* ReadProgress = nullptr;
 
     // Runs `id` at the first target that handles it; does nothing when none does.
     void RouteCommand(CommandId id);

@@ -5,6 +5,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/DialogFileChooser.h"
+#include "app/DialogProgress.h"
 #include "app/MessageBoxPrompts.h"
 #include "print/QtPrinterSystem.h"
 
@@ -33,6 +34,7 @@ CPlintharApp::CPlintharApp(Prompts* prompts, FileChooser* chooser, PrinterSystem
     UserPrompts = prompts;
     Chooser = chooser;
     Printers = printers;
+    ReadProgress = std::make_unique<DialogProgress>();
     QApplication::setApplicationName(QStringLiteral("Plinthar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plinthar.png")));
 }
@@ -47,6 +49,8 @@ bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show
 {
     Frame = std::make_unique<CMainFrame>(Shared, *UserPrompts, *Chooser, this);
     Frame->Printers = Printers;
+    ReadProgress->SetParent(Frame.get());
+    Frame->ReadProgress = ReadProgress.get();
     if (auto* boxes = dynamic_cast<MessageBoxPrompts*>(UserPrompts))
         boxes->SetParent(Frame.get());
     if (auto* dialogs = dynamic_cast<DialogFileChooser*>(Chooser))

@@ -13,6 +13,7 @@
 #include <optional>
 
 class CMainFrame;
+class DialogProgress;
 class FileChooser;
 class Prompts;
 class PrinterSystem;
@@ -51,6 +52,7 @@ private:
     FileChooser* Chooser;
     std::unique_ptr<PrinterSystem> OwnPrinters;
     PrinterSystem* Printers;
+    std::unique_ptr<DialogProgress> ReadProgress;
     // The printer Print Setup sets up and Print and Print Preview then use.
     ApplicationPrinter Printer;
     std::unique_ptr<CMainFrame> Frame;

@@ -15,6 +15,7 @@
 #include "render/ScenePainter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -34,15 +35,31 @@ bool WriteBytes(std::FILE* out, const QByteArray& bytes)
     return std::fflush(out) == 0 && written == std::size_t(bytes.size());
 }
 
+// Files are named in messages without their folders.
+QString FileName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
 // A fresh view, then the drawing and the style file read into it as Open and
-// the style load read them.
+// the style load read them. Every file is read as it is, drawing or not; a
+// pipe or a device is read too, as far as the bound on a file's size.
 bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSettings& settings,
                 Prompts& prompts)
 {
     if (options.DrawingPath) {
         view.SetDrawingPath(*options.DrawingPath);
         Layer layers;
-        if (ReadDrawingFile(view.DrawingPath(), layers) != OpenResult::Read) {
+        switch (ReadDrawingFile(view.DrawingPath(), layers, FileKinds::AnyReadable).Result) {
+        case OpenResult::Read:
+            break;
+        case OpenResult::TooLarge:
+            prompts.Show(QStringLiteral("%1 is too large to be a drawing").arg(FileName(view.DrawingPath())));
+            return false;
+        case OpenResult::CannotOpen:
+        case OpenResult::CannotSeek:
+        case OpenResult::Cancelled:
             prompts.Show(OpenFailed);
             return false;
         }
@@ -55,8 +72,12 @@ bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSet
             prompts.Show(OpenFailed);
             return false;
         }
-        const int count = LoadStylesInto(file, view, settings);
-        prompts.Show(QStringLiteral("%1  brick styles loaded.").arg(count));
+        const std::optional<int> count = LoadStylesInto(file, view, settings);
+        if (!count) {
+            prompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(FileName(view.StyleFilePath)));
+            return false;
+        }
+        prompts.Show(QStringLiteral("%1  brick styles loaded.").arg(*count));
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "filecommands/DrawingCommands.h"
 
+#include "filecommands/LargeFileProgress.h"
+#include "filecommands/OpenMessages.h"
 #include "files/DrawingFile.h"
 #include "files/SaveFile.h"
 #include "model/DrawingState.h"
@@ -91,17 +93,40 @@ bool CloseDrawing(FileCommandContext& ctx)
 bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
 {
     ctx.View.SetDrawingPath(path);
+    const QString name = TitleFromPath(path);
     Layer layers;
-    switch (ReadDrawingFile(path, layers)) {
+    DrawingFileRead read;
+    {
+        LargeFileProgress progress(ctx.ReadProgress, QStringLiteral("Reading %1").arg(name));
+        read = ReadDrawingFile(path, layers, FileKinds::RegularOnly, progress.Step());
+    }
+    switch (read.Result) {
     case OpenResult::CannotOpen: ctx.UserPrompts.Show(OpenFailed); return false;
     case OpenResult::CannotSeek: ctx.UserPrompts.Show(SeekFailed); return false;
+    case OpenResult::TooLarge:
+        ctx.View.SetDrawingPath(QString());
+        ctx.UserPrompts.Show(TooLargeMessage(name), PromptButtons::Ok, PromptIcon::Warning);
+        return false;
+    case OpenResult::Cancelled:
+        // The drawing stays the empty one, with no file to save over.
+        ctx.View.SetDrawingPath(QString());
+        return false;
     case OpenResult::Read: break;
+    }
+    // A photo or a letter is not taken for a drawing: Save would write over it.
+    if (!read.Report.HoldsDrawing()) {
+        ctx.View.SetDrawingPath(QString());
+        ctx.UserPrompts.Show(NotADrawingMessage(name), PromptButtons::Ok, PromptIcon::Warning);
+        return false;
     }
     ctx.View.Document.ResetDrawing(std::move(layers));
     if (ctx.SetTitle)
         ctx.SetTitle(TitleFromPath(path));
     if (ctx.AddRecentFile)
         ctx.AddRecentFile(path);
+    // Said once, before any Save can throw the rest away unannounced.
+    if (read.Report.DroppedAny())
+        ctx.UserPrompts.Show(DroppedContentMessage(name, read.Report), PromptButtons::Ok, PromptIcon::Warning);
     return true;
 }
 

@@ -19,5 +19,6 @@ void SaveDrawingAs(FileCommandContext& ctx); // 57604
 
 // Reads the drawing at `path` into the view's emptied table, as Open does after
 // its dialog: the command line and the recent-file list use it. False, with
-// the message shown, when the file cannot be opened.
+// the message shown, when the file cannot be opened, is too large, holds no
+// drawing or its reading was cancelled; the drawing is then left as it was.
 bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path);

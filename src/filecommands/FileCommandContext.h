@@ -10,6 +10,7 @@ class DrawingState;
 struct SharedSettings;
 class Prompts;
 class FileChooser;
+class Progress;
 
 struct FileCommandContext {
     DrawingState& View;
@@ -20,6 +21,8 @@ struct FileCommandContext {
     std::function<void()> RequestRedraw;       // posted: runs after the command returns
     std::function<void()> DrawViewBackground;  // the view's own drawing handler, at once
     std::function<void(const QString& path)> AddRecentFile;
+    // Shows the reading of a large drawing; without it, files are read in one go.
+    Progress* ReadProgress = nullptr;
 };
 
 // The window title for a drawing file: the text behind the last separator,

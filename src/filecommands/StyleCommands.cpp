@@ -46,8 +46,13 @@ void LoadStyles(FileCommandContext& ctx)
         ctx.UserPrompts.Show(QStringLiteral("File seek error.\nCant seek to the start of the file."));
         return;
     }
-    const int count = LoadStylesInto(file, ctx.View, ctx.Settings);
-    ctx.UserPrompts.Show(QStringLiteral("%1  brick styles loaded.").arg(count));
+    const std::optional<int> count = LoadStylesInto(file, ctx.View, ctx.Settings);
+    if (!count) {
+        ctx.UserPrompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(TitleFromPath(path)),
+                             PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    ctx.UserPrompts.Show(QStringLiteral("%1  brick styles loaded.").arg(*count));
     if (ctx.RequestRedraw)
         ctx.RequestRedraw();
 }

@@ -36,9 +36,12 @@ public:
 
     // `bytes` must outlive the reader and the lines it hands out.
     explicit LineReader(const QByteArray& bytes)
-        : Pos(bytes.constData()), End(bytes.constData() + bytes.size())
+        : Begin(bytes.constData()), Pos(Begin), End(bytes.constData() + bytes.size())
     {
     }
+
+    // How many bytes the pieces handed out so far took.
+    qsizetype Offset() const { return Pos - Begin; }
 
     // The next piece; false at end of file. Inline: lines are a few bytes
     // long, shorter than a library call's overhead.
@@ -107,6 +110,7 @@ private:
             line.TextLength = hasLineEnd ? bodyLength : std::max<qsizetype>(bodyLength - 1, 0);
     }
 
+    const char* Begin;
     const char* Pos;
     const char* End;
 };

@@ -5,13 +5,16 @@
 #include "model/BrickStyleList.h"
 
 #include <QIODevice>
+#include <optional>
 
 // The most styles a file holds: the writer writes and the reader reads at most this many.
 constexpr int MaxStylesInFile = 10000;
 
 // Replaces `styles` by the styles of the file and returns the number of
-// "StyleName:" blocks read (the count the load message shows).
-int ReadStyles(QIODevice& in, BrickStyleList& styles);
+// "StyleName:" blocks read (the count the load message shows). A device of
+// more than MaxFileBytes is not read: `styles` stays as it was and no count
+// comes back.
+std::optional<int> ReadStyles(QIODevice& in, BrickStyleList& styles);
 
 // Writes one style block; 0 on success, non-zero when a write failed.
 int WriteStyleBlock(QIODevice& out, const BrickStyle& style);

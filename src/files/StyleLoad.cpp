@@ -4,10 +4,12 @@
 
 #include "files/StyleFile.h"
 
-int LoadStylesInto(QIODevice& in, DrawingState& view, SharedSettings& settings)
+std::optional<int> LoadStylesInto(QIODevice& in, DrawingState& view, SharedSettings& settings)
 {
-    const int count = ReadStyles(in, view.TheBrickTypes);
-    if (count > 0) {
+    const std::optional<int> count = ReadStyles(in, view.TheBrickTypes);
+    if (!count)
+        return count;
+    if (*count > 0) {
         view.SetSampleFaces(FacePair{0, 5});
         const BrickStyle& first = *view.TheBrickTypes.First();
         view.SampleHeight = float(first.Height);

@@ -6,6 +6,8 @@
 #include "model/SharedSettings.h"
 
 #include <QIODevice>
+#include <optional>
 
-// Returns the number of "StyleName:" blocks read.
-int LoadStylesInto(QIODevice& in, DrawingState& view, SharedSettings& settings);
+// Returns the number of "StyleName:" blocks read; none, with the view left
+// alone, when the file is too large to be a style file.
+std::optional<int> LoadStylesInto(QIODevice& in, DrawingState& view, SharedSettings& settings);

@@ -3,6 +3,7 @@
 
 #include "files/StyleFile.h"
 
+#include "files/BoundedRead.h"
 #include "files/LineReader.h"
 
 #include <string_view>
@@ -55,9 +56,11 @@ std::int32_t BrickStyle::* NumberField(std::string_view key)
 
 } // namespace
 
-int ReadStyles(QIODevice& in, BrickStyleList& styles)
+std::optional<int> ReadStyles(QIODevice& in, BrickStyleList& styles)
 {
-    const QByteArray bytes = in.readAll();
+    QByteArray bytes;
+    if (ReadAtMost(in, MaxFileBytes, bytes) == BoundedRead::TooLarge)
+        return std::nullopt;
     styles.Clear();
     std::vector<BrickStyle>& list = styles.Styles();
     LineReader reader(bytes);

@@ -105,6 +105,7 @@ FileCommandContext CPlintharView::FileContext()
         [this] { RequestRedraw(); },
         [this] { PaintBackgroundNow(); },
         [this](const QString& path) { emit FileUsed(path); },
+        ReadProgress,
     };
 }
 

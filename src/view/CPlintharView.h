@@ -23,6 +23,7 @@ class LogList;
 class QDialog;
 class PrinterSystem;
 struct PaintReport;
+class Progress;
 
 class CPlintharView : public QWidget, public CommandTarget {
     Q_OBJECT
@@ -85,6 +86,8 @@ public:
 
     // The machine's printers for the custom print dialog; the main window sets it.
     PrinterSystem* Printers = nullptr;
+    // Shows the reading of a large drawing; may be null.
+    Progress* ReadProgress = nullptr;
 
 signals:
     // The document title changed (Open, Save, Close): the child frame shows it.

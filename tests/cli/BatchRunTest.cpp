@@ -1,5 +1,6 @@
 // The plinthar binary run end to end in batch mode: outputs byte for byte, exit statuses and messages.
 
+#include "files/BoundedRead.h"
 #include "files/SaveFile.h"
 #include "model/BuiltInStyles.h"
 
@@ -9,6 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,8 +42,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Runs the binary as a script would on a machine without any display.
-    static Outcome Plinthar(const QStringList& arguments)
+    // Runs the binary as a script would on a machine without any display,
+    // with `input` piped to its standard input when given.
+    static Outcome Plinthar(const QStringList& arguments, int timeoutMs = 120000,
+                            const std::optional<QByteArray>& input = std::nullopt)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -47,8 +53,12 @@ protected:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
+        if (input) {
+            process.write(*input);
+            process.closeWriteChannel();
+        }
         Outcome run;
-        if (!process.waitForFinished(120000)) {
+        if (!process.waitForFinished(timeoutMs)) {
             process.kill();
             process.waitForFinished();
             ADD_FAILURE() << "plinthar did not finish";
@@ -281,6 +291,105 @@ TEST_F(BatchRun, UsageErrorsExitWithTwoAndTheUsage)
         EXPECT_TRUE(run.Err.contains("Usage:")) << run.Err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(png));
+}
+
+// A pipe that a writer keeps filling: `cat` of `source` into it, until its
+// reader goes away.
+class PipeWriter {
+public:
+    PipeWriter(const QString& fifo, const QString& source)
+    {
+        Writer.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec cat \"$0\" > \"$1\""), source, fifo});
+        EXPECT_TRUE(Writer.waitForStarted());
+    }
+    ~PipeWriter()
+    {
+        if (!Writer.waitForFinished(5000)) {
+            Writer.kill();
+            Writer.waitForFinished();
+        }
+    }
+
+private:
+    QProcess Writer;
+};
+
+TEST_F(BatchRun, FilesTooLargeToBeDrawingsAreRefused)
+{
+    const QString big = Path("big.drw");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxFileBytes + 1)); // sparse: no byte of it is written
+    }
+    const QString fifo = Path("endless");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    struct Source {
+        QString Path;
+        const char* Name;
+        bool Pipe;
+    };
+    const Source sources[] = {{big, "big.drw", false}, {"/dev/zero", "zero", false}, {fifo, "endless", true}};
+    const QString out = Path("out");
+    const QStringList commands[] = {{"--count"}, {"--render", out}, {"--save-as", out}};
+    for (const Source& source : sources) {
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE((command.first() + " " + source.Path).toStdString());
+            std::optional<PipeWriter> writer;
+            if (source.Pipe)
+                writer.emplace(fifo, QStringLiteral("/dev/zero"));
+            // Far longer than the bound takes to read, far shorter than a hang.
+            const Outcome run = Plinthar(command + QStringList{source.Path}, 60000);
+            EXPECT_EQ(run.Exit, 1);
+            EXPECT_TRUE(run.Out.isEmpty());
+            EXPECT_TRUE(run.Err.contains(QByteArray(source.Name) + " is too large to be a drawing"))
+                << run.Err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+        }
+    }
+    const Outcome styles = Plinthar({"--count", "--styles", "/dev/zero", drawing}, 60000);
+    EXPECT_EQ(styles.Exit, 1);
+    EXPECT_TRUE(styles.Out.isEmpty());
+    EXPECT_TRUE(styles.Err.contains("zero is too large to be a brick-style file")) << styles.Err.toStdString();
+}
+
+TEST_F(BatchRun, PipesAndFilesThatAreNotDrawingsAreReadAsBefore)
+{
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    const QString fifo = Path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        const PipeWriter writer(fifo, drawing);
+        const Outcome run = Plinthar({"--count", "--active-layer", "1", fifo}, 60000);
+        EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+        EXPECT_EQ(run.Out, CountReport);
+    }
+    const Outcome piped = Plinthar({"--count", "--active-layer", "1", "/dev/stdin"}, 60000, CountDrawing());
+    EXPECT_EQ(piped.Exit, 0) << piped.Err.toStdString();
+    EXPECT_EQ(piped.Out, CountReport);
+
+    // A photo is read as the one empty layer, and written as one; a drawing
+    // of 51 layers loses the last without a word, as before.
+    std::string layers;
+    for (int i = 0; i < 51; ++i)
+        layers += "LayerName\r\nL" + std::to_string(i) + "\r\nLevel\r\n0\r\n";
+    const QString png = WriteFile("wall.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const QString many = WriteFile("many.drw", QByteArray::fromStdString(layers));
+    const QString copy = Path("copy.drw");
+    for (const QString& input : {png, many}) {
+        SCOPED_TRACE(input.toStdString());
+        const Outcome count = Plinthar({"--count", input});
+        EXPECT_EQ(count.Exit, 0) << count.Err.toStdString();
+        EXPECT_TRUE(count.Out.startsWith("Brick Count\r\n"));
+        const Outcome save = Plinthar({"--save-as", copy, input});
+        EXPECT_EQ(save.Exit, 0) << save.Err.toStdString();
+        EXPECT_TRUE(save.Err.contains("File Saved OK")) << save.Err.toStdString();
+        EXPECT_FALSE(save.Err.contains("drawing")) << "no word of what was not a drawing or not read";
+    }
+    EXPECT_EQ(ReadFile(copy).count("LayerName\r\n"), 50);
+    EXPECT_EQ(Plinthar({"--save-as", copy, png}).Exit, 0);
+    EXPECT_EQ(ReadFile(copy), "LayerName\r\nLayer 0\r\nLevel\r\n0\r\n");
 }
 
 } // namespace

@@ -52,7 +52,7 @@ inline int ReadStyleBytes(const QByteArray& bytes, BrickStyleList& styles)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadStyles(buffer, styles);
+    return ReadStyles(buffer, styles).value_or(-1);
 }
 
 inline QByteArray WrittenStyles(const BrickStyleList& styles)

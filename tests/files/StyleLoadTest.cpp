@@ -14,7 +14,7 @@ protected:
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
-        return LoadStylesInto(buffer, View, Settings);
+        return LoadStylesInto(buffer, View, Settings).value_or(-1);
     }
 
     SharedSettings Settings;

@@ -1,0 +1,3 @@
+#include "platform/Progress.h"
+
+Progress::~Progress() = default;
