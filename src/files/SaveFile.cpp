@@ -254,6 +254,10 @@ enum class Replaced { Yes, WriteFailed, NotHere };
 Replaced ReplaceThroughTemporary(const QByteArray& finalPath, const struct stat& before,
                                  const QByteArray& bytes)
 {
+    // The temporary file's name is the file's own and seven more bytes, and
+    // must fit in a name's 255.
+    if (finalPath.size() - finalPath.lastIndexOf('/') - 1 > NAME_MAX - 7)
+        return Replaced::NotHere;
     QSaveFile file(QFile::decodeName(finalPath));
     // Unbuffered: a short write then shows in write()'s count.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
