@@ -33,6 +33,8 @@ int main(int argc, char* argv[])
         } else {
             app = std::make_unique<QCoreApplication>(argc, argv);
         }
+        // The editor's name, so that both keep their backups in one data folder.
+        QCoreApplication::setApplicationName(QStringLiteral("Plinthar"));
         StreamPrompts prompts(stderr);
         return RunBatchCommand(options, stdout, prompts);
     }

@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -82,15 +81,25 @@ bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSet
     return true;
 }
 
-int ReportSave(SaveResult result, Prompts& prompts)
+// A folder or block device named as the output is refused, and says so.
+int ReportNotAFile(const QString& path, Prompts& prompts)
+{
+    prompts.Show(QStringLiteral("File Save As:\nError: ") + NotAFileText(path));
+    return ExitFileFailed;
+}
+
+int ReportSave(SaveResult result, const QString& path, Prompts& prompts)
 {
     switch (result) {
     case SaveResult::Saved:
+    case SaveResult::WrittenInto:
         prompts.Show(QStringLiteral("File Saved OK"));
         return ExitDone;
     case SaveResult::CannotCreate:
         prompts.Show(CreateFailed);
         return ExitFileFailed;
+    case SaveResult::NotAFile:
+        return ReportNotAFile(path, prompts);
     case SaveResult::WriteFailed:
         break;
     }
@@ -147,16 +156,20 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
     ApplyPaintReport(report, view, settings);
     ShowPaintMessages(report.Messages, prompts);
 
-    QSaveFile file(options.OutPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    switch (SaveToPath(options.OutPath, [&image](QIODevice& out) { return image.save(&out, "PNG"); })) {
+    case SaveResult::Saved:
+    case SaveResult::WrittenInto:
+        return ExitDone;
+    case SaveResult::CannotCreate:
         prompts.Show(CreateFailed);
         return ExitFileFailed;
+    case SaveResult::NotAFile:
+        return ReportNotAFile(options.OutPath, prompts);
+    case SaveResult::WriteFailed:
+        break;
     }
-    if (!image.save(&file, "PNG") || !file.commit()) {
-        prompts.Show(ImageWriteFailed);
-        return ExitFileFailed;
-    }
-    return ExitDone;
+    prompts.Show(ImageWriteFailed);
+    return ExitFileFailed;
 }
 
 int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts)
@@ -183,7 +196,7 @@ int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
     DrawingState view(settings);
     if (!LoadInputs(options, view, settings, prompts))
         return ExitFileFailed;
-    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), prompts);
+    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts);
 }
 
 int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
@@ -192,7 +205,7 @@ int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
     DrawingState view(settings);
     if (!LoadInputs(options, view, settings, prompts))
         return ExitFileFailed;
-    return ReportSave(SaveStyleFile(options.OutPath, view.TheBrickTypes), prompts);
+    return ReportSave(SaveStyleFile(options.OutPath, view.TheBrickTypes), options.OutPath, prompts);
 }
 
 } // namespace

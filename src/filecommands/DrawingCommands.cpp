@@ -15,6 +15,7 @@ namespace {
 const QString OpenFailed = QStringLiteral("File Open:\nError: failed to open the file");
 const QString SeekFailed = QStringLiteral("File seek error.\nCant seek to the start of the file.");
 const QString WriteFailed = QStringLiteral("File Save As:\nError: failed to write layer information.");
+const QString SaveWriteFailed = QStringLiteral("File Save:\nError: failed to write layer information.");
 const QString SavedOk = QStringLiteral("File Saved OK");
 
 // Clears the flags that a command set, however it ends.
@@ -48,6 +49,14 @@ void Saved(FileCommandContext& ctx)
         ctx.SetTitle(TitleFromPath(ctx.View.DrawingPath()));
     if (ctx.AddRecentFile)
         ctx.AddRecentFile(ctx.View.DrawingPath());
+    ctx.UserPrompts.Show(SavedOk);
+    Post(ctx);
+}
+
+// The bytes went into a pipe or a device, which never becomes the drawing's
+// file: the drawing keeps its unsaved changes and its title.
+void WrittenInto(FileCommandContext& ctx)
+{
     ctx.UserPrompts.Show(SavedOk);
     Post(ctx);
 }
@@ -101,7 +110,12 @@ bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
         read = ReadDrawingFile(path, layers, FileKinds::RegularOnly, progress.Step());
     }
     switch (read.Result) {
-    case OpenResult::CannotOpen: ctx.UserPrompts.Show(OpenFailed); return false;
+    case OpenResult::CannotOpen:
+        // Kept, a pipe's or a device's path would take the next Save.
+        if (IsSpecialFile(path))
+            ctx.View.SetDrawingPath(QString());
+        ctx.UserPrompts.Show(OpenFailed);
+        return false;
     case OpenResult::CannotSeek: ctx.UserPrompts.Show(SeekFailed); return false;
     case OpenResult::TooLarge:
         ctx.View.SetDrawingPath(QString());
@@ -176,12 +190,22 @@ void SaveDrawing(FileCommandContext& ctx)
         return;
     }
     CommandLocks locks(ctx, true);
-    switch (SaveDrawingFile(ctx.View.DrawingPath(), ctx.View.Layers())) {
+    const QString path = ctx.View.DrawingPath();
+    const SaveResult result = SaveDrawingFile(path, ctx.View.Layers(), PipeWait::Never);
+    if (IsSpecialFile(path))
+        ctx.View.SetDrawingPath(QString());
+    switch (result) {
     case SaveResult::CannotCreate:
         ctx.UserPrompts.Show(QStringLiteral("File Save:\nError: failed to open file"));
         return;
     case SaveResult::WriteFailed:
-        ctx.UserPrompts.Show(WriteFailed);
+        ctx.UserPrompts.Show(SaveWriteFailed);
+        return;
+    case SaveResult::NotAFile:
+        ctx.UserPrompts.Show(QStringLiteral("File Save:\nError: ") + NotAFileText(path));
+        return;
+    case SaveResult::WrittenInto:
+        WrittenInto(ctx);
         return;
     case SaveResult::Saved:
         Saved(ctx);
@@ -197,9 +221,14 @@ void SaveDrawingAs(FileCommandContext& ctx)
         Post(ctx);
         return;
     }
+    const QString previous = ctx.View.DrawingPath();
     ctx.View.SetDrawingPath(path);
     ctx.UserPrompts.Show(path);
-    switch (SaveDrawingFile(path, ctx.View.Layers())) {
+    const SaveResult result = SaveDrawingFile(path, ctx.View.Layers(), PipeWait::Never);
+    // A pipe, a device or a folder is never the drawing's file.
+    if (IsSpecialFile(path))
+        ctx.View.SetDrawingPath(previous);
+    switch (result) {
     case SaveResult::CannotCreate:
         ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to create/open file"));
         Post(ctx);
@@ -207,6 +236,13 @@ void SaveDrawingAs(FileCommandContext& ctx)
     case SaveResult::WriteFailed:
         ctx.UserPrompts.Show(WriteFailed);
         Post(ctx);
+        return;
+    case SaveResult::NotAFile:
+        ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: ") + NotAFileText(path));
+        Post(ctx);
+        return;
+    case SaveResult::WrittenInto:
+        WrittenInto(ctx);
         return;
     case SaveResult::Saved:
         Saved(ctx);

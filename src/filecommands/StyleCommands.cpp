@@ -11,9 +11,18 @@
 
 namespace {
 
-void WriteCatalogue(FileCommandContext& ctx)
+// `previous` is the path to go back to where the chosen one names a pipe, a
+// device or a folder: such a path is never the catalogue's file.
+void WriteCatalogue(FileCommandContext& ctx, const QString& previous)
 {
-    switch (SaveStyleFile(ctx.View.StyleFilePath, ctx.View.TheBrickTypes)) {
+    const QString path = ctx.View.StyleFilePath;
+    const SaveResult result = SaveStyleFile(path, ctx.View.TheBrickTypes, PipeWait::Never);
+    if (IsSpecialFile(path))
+        ctx.View.StyleFilePath = previous;
+    switch (result) {
+    case SaveResult::NotAFile:
+        ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: ") + NotAFileText(path));
+        return;
     case SaveResult::CannotCreate:
         ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to create/open file"));
         return;
@@ -21,6 +30,7 @@ void WriteCatalogue(FileCommandContext& ctx)
         ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to write layer information."));
         return;
     case SaveResult::Saved:
+    case SaveResult::WrittenInto:
         ctx.UserPrompts.Show(QStringLiteral("File Saved OK"));
         if (ctx.RequestRedraw)
             ctx.RequestRedraw();
@@ -35,10 +45,13 @@ void LoadStyles(FileCommandContext& ctx)
     const QString path = ctx.Chooser.Choose(FileChooserMode::Open, ctx.View.StyleFilePath);
     if (path.isEmpty())
         return;
+    const QString previous = ctx.View.StyleFilePath;
     ctx.View.StyleFilePath = path;
     QFile file(path);
     // Only regular files are read: opening a pipe waits for a writer, and a device may never end.
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (IsSpecialFile(path))
+            ctx.View.StyleFilePath = previous;
         ctx.UserPrompts.Show(QStringLiteral("File Open:\nError: failed to open the file"));
         return;
     }
@@ -65,7 +78,7 @@ void SaveStyles(FileCommandContext& ctx)
             return;
         ctx.View.StyleFilePath = path;
     }
-    WriteCatalogue(ctx);
+    WriteCatalogue(ctx, QString());
 }
 
 void SaveStylesAs(FileCommandContext& ctx)
@@ -73,6 +86,7 @@ void SaveStylesAs(FileCommandContext& ctx)
     const QString path = ctx.Chooser.Choose(FileChooserMode::Save, ctx.View.StyleFilePath);
     if (path.isEmpty())
         return;
+    const QString previous = ctx.View.StyleFilePath;
     ctx.View.StyleFilePath = path;
-    WriteCatalogue(ctx);
+    WriteCatalogue(ctx, previous);
 }

@@ -1007,7 +1007,7 @@ TEST_F(FrameFileTest, AWriteThatFailsKeepsTheOldFileAndTheTitle)
         QByteArray oldBytes;
     };
     const Case cases[] = {
-        {"Save", CommandId::FileSave, QString(), {"File Save As:\nError: failed to write layer information."}, path,
+        {"Save", CommandId::FileSave, QString(), {"File Save:\nError: failed to write layer information."}, path,
          Written},
         {"Save As", CommandId::FileSaveAs, other,
          {other, "File Save As:\nError: failed to write layer information."}, other, "old drawing"},

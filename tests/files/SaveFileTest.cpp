@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class SaveFileTest : public ::testing::Test {
@@ -97,6 +99,27 @@ TEST_F(SaveFileTest, WriteThatFailsLeavesTheOldFileUnchanged)
     }
     EXPECT_EQ(Contents(path), "old drawing");
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"wall.txt"});
+}
+
+TEST_F(SaveFileTest, AWriteInPlaceThatFailsPutsTheOldBytesBack)
+{
+    // Hard-linked, so the file is rewritten in place rather than replaced.
+    const QString path = Path("wall.txt");
+    Put(path, "old drawing");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(Path("other name")).constData()), 0);
+    Drawing.Slot(0)->Bricks.assign(2000, PlacedBrick{.X = 1000000, .Y = -1000000, .StyleId = 12});
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Active);
+        EXPECT_EQ(SaveDrawingFile(path, Drawing), SaveResult::WriteFailed);
+    }
+    EXPECT_EQ(Contents(path), "old drawing");
+    EXPECT_EQ(Contents(Path("other name")), "old drawing");
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"other name", "wall.txt"}))
+        << "the backup goes once the old bytes are back";
+
+    ASSERT_EQ(SaveDrawingFile(path, Drawing), SaveResult::Saved);
+    EXPECT_EQ(Contents(Path("other name")), WrittenDrawing(Drawing));
 }
 
 } // namespace
