@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -36,6 +37,29 @@ QString Available(const QString& wanted)
 {
     return QStyleFactory::keys().contains(wanted, Qt::CaseInsensitive) ? wanted : QStringLiteral("Fusion");
 }
+
+// A look's Qt style that brings the look's palette as its own. Set as the
+// application palette instead, it would hand every widget a palette copy of
+// its own, and the styles' pixmap cache, keyed by palette, would take a fresh
+// picture of every button and frame of each dialog opened, until it is full.
+class PaletteStyle final : public QProxyStyle {
+public:
+    PaletteStyle(QStyle* base, const QPalette& palette) : QProxyStyle(base), Palette(palette) {}
+
+    using QProxyStyle::polish;
+    void polish(QPalette& palette) override
+    {
+        QProxyStyle::polish(palette);
+        // The look's colours over what the platform gives, as an application
+        // palette would lie over it, yet inherited by every widget unchanged.
+        QPalette looked = Palette.resolve(palette);
+        looked.setResolveMask(0);
+        palette = looked;
+    }
+
+private:
+    QPalette Palette;
+};
 
 } // namespace
 
@@ -77,9 +101,7 @@ LookStyle StyleOfLook(CommandId look)
 void ApplyApplicationLook(CommandId look)
 {
     const LookStyle style = StyleOfLook(look);
-    if (QStyle* qstyle = QStyleFactory::create(style.StyleName))
-        QApplication::setStyle(qstyle);
-    QApplication::setPalette(style.Palette);
+    QApplication::setStyle(new PaletteStyle(QStyleFactory::create(style.StyleName), style.Palette));
 }
 
 CommandId ReadApplicationLook()

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -167,7 +168,10 @@ TEST_F(MainFrameTest, LookIsPersistedAndRestoredWithItsRadioMark)
     EXPECT_EQ(ShellSettings().value("ApplicationLook").toInt(), 213);
     EXPECT_TRUE(LookEntry(first, CommandId::LookOffice2003)->isChecked());
     EXPECT_FALSE(LookEntry(first, CommandId::LookVS2005)->isChecked());
-    EXPECT_EQ(QApplication::style()->name().toLower(), StyleOfLook(CommandId::LookOffice2003).StyleName.toLower());
+    // The look's style paints under a proxy that carries the look's palette.
+    const auto* looked = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(looked, nullptr);
+    EXPECT_EQ(looked->baseStyle()->name().toLower(), StyleOfLook(CommandId::LookOffice2003).StyleName.toLower());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window),
               StyleOfLook(CommandId::LookOffice2003).Palette.color(QPalette::Window));
     Restart();
