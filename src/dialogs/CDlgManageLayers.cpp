@@ -158,10 +158,14 @@ CDlgManageLayers::CDlgManageLayers(CPlintharDoc& document, SharedSettings& setti
     LayerTree->setIconSize(QSize(LayerTreeImages::IconSize, LayerTreeImages::IconSize));
     LayerTree->setSelectionMode(QAbstractItemView::SingleSelection);
     // The selection stays as plain to see while the focus is on the buttons.
+    // Where the look already shows it so, the tree keeps the shared palette: a
+    // palette of its own would give the style's pixmap cache new pictures of
+    // its arrows and scroll bars for every manager opened.
     QPalette palette = LayerTree->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    LayerTree->setPalette(palette);
+    if (palette != LayerTree->palette())
+        LayerTree->setPalette(palette);
     LayerTree->setGeometry(DialogUnits(7, 7, 251, 251));
     connect(LayerTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnSelectionChanged(current); });

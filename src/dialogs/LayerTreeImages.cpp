@@ -126,6 +126,9 @@ LayerTreeImages::LayerTreeImages()
     for (int pair = 0; pair < ImageCount / 2; ++pair) {
         Images[size_t(2 * pair)] = Draw(painters[pair], false);
         Images[size_t(2 * pair + 1)] = Draw(painters[pair], true);
+        QIcon& icon = Icons[size_t(pair)];
+        icon.addPixmap(QPixmap::fromImage(Images[size_t(2 * pair)]), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(Images[size_t(2 * pair + 1)]), QIcon::Selected);
     }
 }
 
@@ -134,10 +137,7 @@ const QImage& LayerTreeImages::Image(int index) const
     return Images[size_t(std::clamp(index, 0, ImageCount - 1))];
 }
 
-QIcon LayerTreeImages::Icon(Pair pair) const
+const QIcon& LayerTreeImages::Icon(Pair pair) const
 {
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(Image(pair)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(Image(pair + 1)), QIcon::Selected);
-    return icon;
+    return Icons[size_t(std::clamp(int(pair) / 2, 0, ImageCount / 2 - 1))];
 }

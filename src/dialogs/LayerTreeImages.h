@@ -20,8 +20,11 @@ public:
 
     const QImage& Image(int index) const;
     // Both images of a pair as one icon: the second is its selected mode.
-    QIcon Icon(Pair pair) const;
+    // The same icon every time: a new pixmap would leave new scaled copies in
+    // the icon engine's pixmap cache for every tree filled.
+    const QIcon& Icon(Pair pair) const;
 
 private:
     std::array<QImage, ImageCount> Images;
+    std::array<QIcon, ImageCount / 2> Icons;
 };

@@ -2,6 +2,7 @@
 
 #include "print/BoundsTreeImages.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
@@ -95,7 +96,24 @@ BoundsTreeImages::BoundsTreeImages()
     for (int pair = 0; pair < ImageCount / 2; ++pair) {
         Images[size_t(2 * pair)] = Draw(painters[pair], false);
         Images[size_t(2 * pair + 1)] = Draw(painters[pair], true);
+        QIcon& icon = Icons[size_t(pair)];
+        icon.addPixmap(QPixmap::fromImage(Images[size_t(2 * pair)]), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(Images[size_t(2 * pair + 1)]), QIcon::Selected);
     }
+}
+
+const BoundsTreeImages& BoundsTreeImages::Shared()
+{
+    // Freed as the application ends, while its pixmaps can still be freed.
+    static BoundsTreeImages* shared = nullptr;
+    if (!shared) {
+        shared = new BoundsTreeImages;
+        qAddPostRoutine([] {
+            delete shared;
+            shared = nullptr;
+        });
+    }
+    return *shared;
 }
 
 const QImage& BoundsTreeImages::Image(int index) const
@@ -103,10 +121,7 @@ const QImage& BoundsTreeImages::Image(int index) const
     return Images[size_t(std::clamp(index, 0, ImageCount - 1))];
 }
 
-QIcon BoundsTreeImages::Icon(Pair pair) const
+const QIcon& BoundsTreeImages::Icon(Pair pair) const
 {
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(Image(pair)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(Image(pair + 1)), QIcon::Selected);
-    return icon;
+    return Icons[size_t(std::clamp(int(pair) / 2, 0, ImageCount / 2 - 1))];
 }

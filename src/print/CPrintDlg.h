@@ -97,7 +97,7 @@ private:
     PrinterSystem& Printers;
     Prompts& UserPrompts;
     std::function<void()> PostRedraw;
-    const BoundsTreeImages TreeImages;
+    const BoundsTreeImages& TreeImages = BoundsTreeImages::Shared();
 
     DrawingExtents Bounds;
     QRect PreviewFrame; // as the last preview paint stored it
