@@ -4,6 +4,7 @@
 #include "view/CPlintharView.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 CChildFrame::CChildFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
                          const QString& title, QWidget* parent)
@@ -20,6 +21,11 @@ CChildFrame::CChildFrame(SharedSettings& settings, Prompts& prompts, FileChooser
         ShowTitle();
     });
     connect(&DrawingView->State().Document, &CPlintharDoc::ModifiedChanged, this, [this] { ShowTitle(); });
+    // A question about this drawing's file is asked with this drawing in front.
+    connect(DrawingView, &CPlintharView::NeedsAttention, this, [this] {
+        if (QMdiArea* area = mdiArea())
+            area->setActiveSubWindow(this);
+    });
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event)

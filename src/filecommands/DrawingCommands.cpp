@@ -1,5 +1,6 @@
 #include "filecommands/DrawingCommands.h"
 
+#include "filecommands/ChangesOnDisk.h"
 #include "filecommands/LargeFileProgress.h"
 #include "filecommands/OpenMessages.h"
 #include "files/DrawingFile.h"
@@ -44,6 +45,8 @@ void Post(FileCommandContext& ctx)
 
 void Saved(FileCommandContext& ctx)
 {
+    // Known before any box can let the watch report our own save.
+    RememberFile(ctx, ctx.View.DrawingPath(), FileStamp::Of(ctx.View.DrawingPath()));
     ctx.View.Document.MarkSaved();
     if (ctx.SetTitle)
         ctx.SetTitle(TitleFromPath(ctx.View.DrawingPath()));
@@ -102,6 +105,8 @@ bool CloseDrawing(FileCommandContext& ctx)
 bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
 {
     ctx.View.SetDrawingPath(path);
+    // Taken before the read: a change made while it reads is still a change.
+    const FileStamp opened = FileStamp::Of(path);
     const QString name = TitleFromPath(path);
     Layer layers;
     DrawingFileRead read;
@@ -134,6 +139,7 @@ bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
         return false;
     }
     ctx.View.Document.ResetDrawing(std::move(layers));
+    RememberFile(ctx, path, opened);
     if (ctx.SetTitle)
         ctx.SetTitle(TitleFromPath(path));
     if (ctx.AddRecentFile)
@@ -190,6 +196,8 @@ void SaveDrawing(FileCommandContext& ctx)
         return;
     }
     CommandLocks locks(ctx, true);
+    if (!MayOverwriteFile(ctx))
+        return;
     const QString path = ctx.View.DrawingPath();
     const SaveResult result = SaveDrawingFile(path, ctx.View.Layers(), PipeWait::Never);
     if (IsSpecialFile(path))

@@ -11,6 +11,7 @@ struct SharedSettings;
 class Prompts;
 class FileChooser;
 class Progress;
+class DiskWatch;
 
 struct FileCommandContext {
     DrawingState& View;
@@ -23,6 +24,8 @@ struct FileCommandContext {
     std::function<void(const QString& path)> AddRecentFile;
     // Shows the reading of a large drawing; without it, files are read in one go.
     Progress* ReadProgress = nullptr;
+    // The watch on the drawing's file; null where nothing watches it.
+    DiskWatch* Disk = nullptr;
 };
 
 // The window title for a drawing file: the text behind the last separator,

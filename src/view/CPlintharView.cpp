@@ -10,6 +10,7 @@
 #include "edit/KeyCommands.h"
 #include "edit/MousePlacement.h"
 #include "edit/Selection.h"
+#include "filecommands/ChangesOnDisk.h"
 #include "filecommands/DrawingCommands.h"
 #include "filecommands/StyleCommands.h"
 #include "model/SharedSettings.h"
@@ -18,6 +19,7 @@
 #include "render/PaintReport.h"
 #include "render/ScenePainter.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,6 +84,11 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
     QUndoStack& stack = Drawing.Document.UndoStack();
     connect(&stack, &QUndoStack::indexChanged, this, &CPlintharView::UndoStateChanged);
     connect(&stack, &QUndoStack::cleanChanged, this, &CPlintharView::UndoStateChanged);
+
+    DiskQuestionRetry.setSingleShot(true);
+    DiskQuestionRetry.setInterval(250);
+    connect(&DiskQuestionRetry, &QTimer::timeout, this, &CPlintharView::AskAboutDiskWhenFree);
+    connect(&Disk, &DiskWatch::ChangedOnDisk, this, &CPlintharView::AskAboutDiskWhenFree);
 }
 
 CPlintharView::~CPlintharView()
@@ -106,6 +113,7 @@ FileCommandContext CPlintharView::FileContext()
         [this] { PaintBackgroundNow(); },
         [this](const QString& path) { emit FileUsed(path); },
         ReadProgress,
+        &Disk,
     };
 }
 
@@ -113,6 +121,22 @@ bool CPlintharView::QuerySave()
 {
     FileCommandContext ctx = FileContext();
     return AskToSaveChanges(ctx);
+}
+
+void CPlintharView::AskAboutDiskWhenFree()
+{
+    // Never inside a paint, over a box or dialog of ours, or under a file
+    // command: the question waits its turn.
+    if (Painting || Shared.InputLock || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        DiskQuestionRetry.start();
+        return;
+    }
+    FileCommandContext ctx = FileContext();
+    FileStamp now;
+    if (Drawing.DrawingPath() != Disk.Path() || !Disk.HasUnaskedChange(now))
+        return;
+    emit NeedsAttention();
+    AskAboutChangeOnDisk(ctx);
 }
 
 bool CPlintharView::OpenPath(const QString& path)

@@ -7,11 +7,13 @@
 #include "dialogs/LayerTreeImages.h"
 #include "edit/Refresh.h"
 #include "edit/SelectedBrick.h"
+#include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
 #include "model/DrawingState.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -73,6 +75,9 @@ public:
     // it, commands are posted to this view itself.
     std::function<void(CommandId)> PostToOwner;
 
+    // The watch on this drawing's file.
+    DiskWatch& FileOnDisk() { return Disk; }
+
     // The message boxes of this view, for the dialogs it opens.
     Prompts& UserMessages() { return UserPrompts; }
 
@@ -96,6 +101,9 @@ signals:
     void FileUsed(const QString& path);
     // What Undo and Redo offer changed: the main frame updates its entries.
     void UndoStateChanged();
+    // This window is about to ask the user something of its own accord: its
+    // frame brings it forward.
+    void NeedsAttention();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -114,11 +122,16 @@ private:
     void PaintBackgroundNow();
     void Apply(Refresh refresh);
     void UndoOrRedo(bool redo);
+    void AskAboutDiskWhenFree();
 
     SharedSettings& Shared;
     DrawingState Drawing;
     Prompts& UserPrompts;
     FileChooser& Chooser;
+    DiskWatch Disk;
+    // A question about the file on disk waits while a paint, a modal box or
+    // a file command runs, and is tried again after this.
+    QTimer DiskQuestionRetry;
     QImage BackBuffer;
     LogList* LogWindow = nullptr;
     // Set while a redraw is queued, so one action never paints twice.

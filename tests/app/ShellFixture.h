@@ -100,7 +100,7 @@ public:
     void SetUp() override
     {
         ShellTest::SetUp();
-        Frame = &Start();
+        Frame = &Start(StartWith);
         View().setFocus();
         Settle();
     }
@@ -138,5 +138,7 @@ public:
 
     CMainFrame* Frame = nullptr;
     int SettleRounds = 5;
+    // The drawing named on the command line, if any; set before SetUp.
+    std::optional<QString> StartWith;
 };
 
