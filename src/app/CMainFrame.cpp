@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,6 +84,12 @@ CChildFrame* CMainFrame::NewDrawingWindow()
     child->View()->PostToOwner = [this](CommandId id) { PostCommand(id); };
     child->View()->Printers = Printers;
     child->View()->ReadProgress = ReadProgress;
+    child->View()->ShowOtherWindowOf = [this, child](const QString& path) {
+        CChildFrame* other = WindowShowing(path, child);
+        if (other)
+            Mdi->setActiveSubWindow(other);
+        return other != nullptr;
+    };
     connect(child->View(), &CPlintharView::UndoStateChanged, this, [this] { UpdateCommandUi(); });
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     connect(child->View(), &CPlintharView::FileUsed, this, [this](const QString& path) {
@@ -109,6 +117,14 @@ void CMainFrame::TidyTabs()
 
 CChildFrame* CMainFrame::OpenDrawing(const QString& path)
 {
+    // One window per file: a second would save over the first one's bricks.
+    if (CChildFrame* shown = WindowShowing(path)) {
+        Mdi->setActiveSubWindow(shown);
+        Recent.Add(path);
+        Recent.Save();
+        UpdateCommandUi();
+        return shown;
+    }
     CChildFrame* child = NewDrawingWindow();
     if (child->View()->OpenPath(path))
         Recent.Add(path);
@@ -117,6 +133,33 @@ CChildFrame* CMainFrame::OpenDrawing(const QString& path)
     Recent.Save();
     UpdateCommandUi();
     return child;
+}
+
+namespace {
+
+// One name for one file: links and "." or ".." resolved where the file exists.
+QString SameFileKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+CChildFrame* CMainFrame::WindowShowing(const QString& path, const CChildFrame* except) const
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QString key = SameFileKey(path);
+    for (CChildFrame* child : Children()) {
+        // A window shows the file it read or saved, not one it failed to read.
+        CPlintharView* view = child->View();
+        const QString& shown = view->State().DrawingPath();
+        if (child != except && !shown.isEmpty() && shown == view->FileOnDisk().Path() && SameFileKey(shown) == key)
+            return child;
+    }
+    return nullptr;
 }
 
 CChildFrame* CMainFrame::ActiveChild() const

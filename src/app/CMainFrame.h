@@ -35,8 +35,13 @@ public:
 
     // A new drawing window with an empty drawing, titled "Plinthar<n>".
     CChildFrame* NewDrawingWindow();
-    // A new window whose view reads `path`; the file joins the recent list when read.
+    // A new window whose view reads `path`, or the window that already shows
+    // that file, brought forward; the file joins the recent list when read.
     CChildFrame* OpenDrawing(const QString& path);
+
+    // The drawing window that shows the file `path` (the same file by
+    // another name included), other than `except`; null when none does.
+    CChildFrame* WindowShowing(const QString& path, const CChildFrame* except = nullptr) const;
 
     CChildFrame* ActiveChild() const;
     CPlintharView* ActiveView() const;

@@ -168,7 +168,9 @@ void OpenDrawing(FileCommandContext& ctx)
     const QString previous = ctx.View.DrawingPath();
     ctx.View.SetDrawingPath(QString());
     const QString path = ctx.Chooser.Choose(FileChooserMode::Open, previous);
-    if (!path.isEmpty())
+    // A file another window shows is not read twice: two windows would
+    // each save over the other's bricks.
+    if (!path.isEmpty() && !(ctx.ShowOtherWindowOf && ctx.ShowOtherWindowOf(path)))
         ReadDrawingFromPath(ctx, path);
     // SuspendPaint stays set until the posted redraw clears it.
     Post(ctx);

@@ -24,6 +24,8 @@ struct FileCommandContext {
     std::function<void(const QString& path)> AddRecentFile;
     // Shows the reading of a large drawing; without it, files are read in one go.
     Progress* ReadProgress = nullptr;
+    // Brings forward another window that shows the file `path`; false when none does.
+    std::function<bool(const QString& path)> ShowOtherWindowOf = {};
     // The watch on the drawing's file; null where nothing watches it.
     DiskWatch* Disk = nullptr;
 };

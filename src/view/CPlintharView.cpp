@@ -113,6 +113,7 @@ FileCommandContext CPlintharView::FileContext()
         [this] { PaintBackgroundNow(); },
         [this](const QString& path) { emit FileUsed(path); },
         ReadProgress,
+        [this](const QString& path) { return ShowOtherWindowOf && ShowOtherWindowOf(path); },
         &Disk,
     };
 }

@@ -75,6 +75,10 @@ public:
     // it, commands are posted to this view itself.
     std::function<void(CommandId)> PostToOwner;
 
+    // Brings forward another drawing window that shows the file `path`; false
+    // when none does. The main window sets it; until then there is none.
+    std::function<bool(const QString& path)> ShowOtherWindowOf;
+
     // The watch on this drawing's file.
     DiskWatch& FileOnDisk() { return Disk; }
 

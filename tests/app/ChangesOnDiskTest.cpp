@@ -1,13 +1,14 @@
 // Another program changing an open drawing's file, through the main window:
 // the reload and overwrite questions with their answers, the check made at
 // Save, a file deleted behind the drawing, the questions waiting for a modal
-// dialog or a file command.
+// dialog or a file command, and one window per file.
 
 #include "ShellFixture.h"
 #include "model/SharedSettings.h"
 
 #include <QDialog>
 #include <QFile>
+#include <QMdiArea>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -207,6 +208,48 @@ TEST_F(ChangesOnDiskTest, TheQuestionWaitsForAFileCommandAndForAModalDialog)
     dialog.hide();
     EXPECT_TRUE(AskedWithin(Reload(), 2));
     EXPECT_EQ(BricksNow(), 1u);
+}
+
+TEST_F(ChangesOnDiskTest, OpeningAFileAnotherWindowShowsSwitchesToThatWindow)
+{
+    CChildFrame* first = Frame->ActiveChild();
+    ASSERT_TRUE(QFile::link(Path, Dir.filePath("link.txt")));
+    const QString names[] = {Path, Dir.path() + "/./wall.txt", Dir.filePath("link.txt")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        Frame->RouteCommand(CommandId::FileNew);
+        const int windows = Frame->Children().size();
+        EXPECT_EQ(Frame->OpenDrawing(name), first);
+        EXPECT_EQ(Frame->ActiveChild(), first);
+        EXPECT_EQ(Frame->Children().size(), windows);
+    }
+
+    // The recent list, from another window.
+    Frame->Area()->setActiveSubWindow(Frame->Children().last());
+    ASSERT_EQ(Frame->RecentFiles().Paths().value(0), Dir.filePath("link.txt"));
+    const int windows = Frame->Children().size();
+    Frame->RouteCommand(CommandId::RecentFile1);
+    EXPECT_EQ(Frame->ActiveChild(), first);
+    EXPECT_EQ(Frame->Children().size(), windows);
+
+    // Open in another window: that one closes its drawing as asked, then the
+    // file's own window comes forward.
+    CChildFrame* other = Frame->Children().last();
+    Frame->Area()->setActiveSubWindow(other);
+    Files.Answers = {Path};
+    Answers.Answers = {PromptAnswer::Yes};
+    Frame->RouteCommand(CommandId::FileOpen);
+    Settle();
+    EXPECT_EQ(Frame->ActiveChild(), first);
+    EXPECT_EQ(other->DocumentTitle(), "Not a file");
+    EXPECT_TRUE(other->View()->State().DrawingPath().isEmpty());
+    EXPECT_EQ(Frame->Children().size(), windows);
+
+    // Another file gets a window of its own.
+    const QString second = Dir.filePath("pier.txt");
+    Write(second, Drawing(2));
+    EXPECT_NE(Frame->OpenDrawing(second), first);
+    EXPECT_EQ(Frame->Children().size(), windows + 1);
 }
 
 } // namespace
