@@ -3,6 +3,8 @@
 
 #include "BenchDrawing.h"
 
+#include "model/Planometric.h"
+
 #include <QString>
 #include <cmath>
 #include <random>
@@ -30,8 +32,9 @@ void MakeBenchDrawing(Layer& layers, int brickCount, std::uint32_t seed)
     const double root2 = std::sqrt(2.0);
     for (int n = 0; n < brickCount; ++n) {
         const int slot = n % BenchLayerCount;
-        const double x0 = layers.OriginX;
-        const double y0 = double(layers.OriginY) - double(layers.BaseOf(slot));
+        const ScenePoint origin = LayerOrigin(layers, 0, 0, slot);
+        const double x0 = double(origin.x);
+        const double y0 = double(origin.y);
         const double px = Margin + double(rng() % unsigned(BenchClientSize.width() - 2 * Margin));
         const double py = Margin + double(rng() % unsigned(BenchClientSize.height() - 2 * Margin));
         // The anchor is (x0 + sX - sY, y0 + sX + sY) with sX about X / sqrt 2.

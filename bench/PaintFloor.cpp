@@ -28,8 +28,9 @@ FloorScene BuildFloorScene(const Layer& layers, const BrickStyleList& styles, QS
     FloorScene scene;
     for (int slot = 0; slot < Layer::SlotCount && layers.Slot(slot); ++slot) {
         const DrawingLayer& layer = *layers.Slot(slot);
-        const double x0 = layers.OriginX;
-        const double y0 = double(layers.OriginY) - double(layers.BaseOf(slot));
+        const ScenePoint origin = LayerOrigin(layers, 0, 0, slot);
+        const double x0 = double(origin.x);
+        const double y0 = double(origin.y);
         for (const PlacedBrick& brick : layer.Bricks) {
             ++scene.BricksTotal;
             const QPointF real = BrickAnchor(x0, y0, brick.X, brick.Y);

@@ -3,16 +3,13 @@
 #include "edit/ActiveLayer.h"
 #include "edit/BrickEdit.h"
 #include "model/ActiveLayer.h"
+#include "model/Planometric.h"
 #include "model/edits/EditBricks.h"
 #include "platform/Prompts.h"
 
 #include <cmath>
 
 namespace {
-
-// cos(0.785394): the projection angle is a little less than a quarter of pi.
-const double ProjectionCos = std::cos(0.785394);
-constexpr float ProjectionCosF = 0.70710975f;
 
 struct HandleRule {
     bool (*Holds)(int px, int py, int rx, int ry);
@@ -66,7 +63,7 @@ float LiftSum(int code, float h, float l, float w)
 float Lift(int code, float height, float length, float width)
 {
     const float sum = LiftSum(code, height, length, width);
-    const float scaled = ProjectionCosF * sum;
+    const float scaled = float(ProjectionC) * sum;
     const float perLevel = scaled / 24.0f;
     return 0.5f * perLevel;
 }
@@ -76,7 +73,7 @@ double SnapStep(int gridWidth)
     const std::int64_t square = std::int64_t(gridWidth) * gridWidth;
     const float root = std::sqrt(float(square / 2));
     const float quarter = root * 0.25f;
-    return double(quarter) * ProjectionCos;
+    return double(quarter) * ProjectionC;
 }
 
 std::optional<Turn> TurnGesture(QPoint press, QPoint release)
@@ -174,9 +171,9 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
         }
         return Refresh::None;
     }
-    const QPointF origin(double(view.Layers().OriginX) + settings.DisplayOffsetX,
-                         double(view.Layers().OriginY) + settings.DisplayOffsetY
-                             - double(view.Layers().BaseOf(settings.ActiveLayer())));
+    const ScenePoint layerOrigin = LayerOrigin(view.Layers(), settings.DisplayOffsetX, settings.DisplayOffsetY,
+                                                settings.ActiveLayer());
+    const QPointF origin(double(layerOrigin.x), double(layerOrigin.y));
     if (const auto position = PositionUnderClick(release, origin, lift, settings.SnapToGrid,
                                                  SnapStep(settings.GridWidth))) {
         std::vector<BrickChange> steps = ClearSelectionSteps(layer->Bricks);

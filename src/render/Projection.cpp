@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-const double ProjectionC = std::cos(ProjectionAngle);
-
 int TruncateToInt(double value)
 {
     if (value >= 2147483647.0)

@@ -4,15 +4,11 @@
 
 #include "model/BrickStyle.h"
 #include "model/Orientation.h"
+#include "model/Planometric.h"
 
 #include <QPoint>
 #include <QPointF>
 #include <cstdint>
-
-// The projection angle is this literal, a little under a quarter of pi, and C
-// its cosine: the factor of every horizontal box offset.
-inline constexpr double ProjectionAngle = 0.785394;
-extern const double ProjectionC;
 
 // The sample brick is always drawn centred here.
 inline constexpr QPoint SampleCentre{110, 110};

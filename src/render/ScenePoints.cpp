@@ -7,25 +7,21 @@
 
 ScenePoint GroundMarker(const PaintContext& ctx)
 {
-    const Layer& layers = ctx.View.Layers();
-    return {std::int64_t(layers.OriginX) + ctx.Settings.DisplayOffsetX, layers.OriginY};
+    return LayerOrigin(ctx.View.Layers(), ctx.Settings.DisplayOffsetX, 0, 0);
 }
 
 ScenePoint DisplayOrigin(const PaintContext& ctx)
 {
-    const Layer& layers = ctx.View.Layers();
-    return {std::int64_t(layers.OriginX) + ctx.Settings.DisplayOffsetX,
-            std::int64_t(layers.OriginY) + ctx.Settings.DisplayOffsetY};
+    // Layer 0's origin: its own level never counts.
+    return LayerOrigin(ctx.View.Layers(), ctx.Settings.DisplayOffsetX, ctx.Settings.DisplayOffsetY, 0);
 }
 
 ScenePoint ScreenLayerOrigin(const PaintContext& ctx, int slot)
 {
-    const ScenePoint origin = DisplayOrigin(ctx);
-    return {origin.x, origin.y - ctx.View.Layers().BaseOf(slot)};
+    return LayerOrigin(ctx.View.Layers(), ctx.Settings.DisplayOffsetX, ctx.Settings.DisplayOffsetY, slot);
 }
 
 ScenePoint PageLayerOrigin(const PaintContext& ctx, int slot)
 {
-    const Layer& layers = ctx.View.Layers();
-    return {layers.OriginX, std::int64_t(layers.OriginY) - layers.BaseOf(slot)};
+    return LayerOrigin(ctx.View.Layers(), 0, 0, slot);
 }

@@ -2,16 +2,10 @@
 // The points the scene is drawn from: the three markers and the layer
 // origins, kept in 64 bits since levels read from a file can add up past int.
 
+#include "model/Planometric.h"
 #include "render/PaintContext.h"
 
 #include <cstdint>
-
-struct ScenePoint {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-
-    friend bool operator==(const ScenePoint&, const ScenePoint&) = default;
-};
 
 // (OriginX + DisplayOffsetX, OriginY): the ground marker ignores the vertical offset.
 ScenePoint GroundMarker(const PaintContext& ctx);
