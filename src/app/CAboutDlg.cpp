@@ -2,6 +2,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/AppSettings.h"
+#include "model/Version.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -53,7 +54,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap(QStringLiteral(":/icons/plinthar.png")));
     picture->setAlignment(Qt::AlignTop);
-    auto* version = new QLabel(QStringLiteral("Plinthar, Version 1.0.0.4"), this);
+    auto* version = new QLabel(QString::fromLatin1(VersionLine), this);
     version->setObjectName(QStringLiteral("version"));
     auto* copyright = new QLabel(QStringLiteral("Copyright (C) The Plinthar developers.\n"
                                                 "All rights reserved.\n"

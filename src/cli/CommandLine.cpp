@@ -3,6 +3,8 @@
 
 #include "cli/CommandLine.h"
 
+#include "model/Version.h"
+
 #include <limits>
 
 namespace {
@@ -229,4 +231,4 @@ QString UsageText()
         "read or written or no styles were loaded, 2 a usage error.\n");
 }
 
-QString VersionText() { return QStringLiteral("Plinthar, Version 1.0.0.4"); }
+QString VersionText() { return QString::fromLatin1(VersionLine); }
