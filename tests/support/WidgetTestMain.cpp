@@ -1,4 +1,5 @@
-// Test main of the dialog tests: a QApplication on the offscreen platform.
+// Test main of the widget tests: a QApplication on the offscreen platform,
+// then GoogleTest.
 
 #include <QApplication>
 #include <gtest/gtest.h>
