@@ -3,6 +3,7 @@
 #include "dialogs/ChooserControls.h"
 
 #include "dialogs/SpinArrows.h"
+#include "dialogs/TemplateUnits.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -15,9 +16,8 @@
 
 QRect DialogUnits(int x, int y, int width, int height)
 {
-    auto across = [](int units) { return units * 6 / 4; };
-    auto down = [](int units) { return units * 13 / 8; };
-    return QRect(across(x), down(y), across(width), down(height));
+    static constexpr TemplateUnits units(6, 13);
+    return units.Rect(x, y, width, height);
 }
 
 void SetUpChooserFrame(QDialog& dialog, const QString& caption, int width, int height)

@@ -1,20 +1,11 @@
-// The base units as the platform computes them for a dialog font.
+// The base units as the platform computes them for a dialog font, and the
+// fixed ones.
 
 #include "dialogs/TemplateUnits.h"
 
 #include <QFontMetrics>
 
-namespace {
-
-// A unit count times base over divisor, rounded to the nearest pixel.
-int Scaled(int units, int base, int divisor)
-{
-    return (units * base + divisor / 2) / divisor;
-}
-
-} // namespace
-
-TemplateUnits::TemplateUnits(const QFont& font)
+TemplateUnits::TemplateUnits(const QFont& font) : Nearest(true)
 {
     const QFontMetrics metrics(font);
     // The average of the 52 letters, rounded, stands for the character width.
@@ -22,6 +13,11 @@ TemplateUnits::TemplateUnits(const QFont& font)
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     BaseX = qMax(1, (letters / 26 + 1) / 2);
     BaseY = qMax(1, metrics.height());
+}
+
+int TemplateUnits::Scaled(int units, int base, int divisor) const
+{
+    return (units * base + (Nearest ? divisor / 2 : 0)) / divisor;
 }
 
 QRect TemplateUnits::Rect(int x, int y, int width, int height) const

@@ -3,6 +3,7 @@
 
 #include "print/CPrintDlg.h"
 
+#include "dialogs/TemplateUnits.h"
 #include "model/ActiveLayer.h"
 #include "model/DecimalValue.h"
 #include "model/Layer.h"
@@ -48,9 +49,8 @@ constexpr int UnitPixelsDown = 16;  // per 8 units
 
 QRect Units(int x, int y, int width, int height)
 {
-    auto across = [](int units) { return units * UnitPixelsAcross / 4; };
-    auto down = [](int units) { return units * UnitPixelsDown / 8; };
-    return QRect(across(x), down(y), across(width), down(height));
+    static constexpr TemplateUnits units(UnitPixelsAcross, UnitPixelsDown);
+    return units.Rect(x, y, width, height);
 }
 
 const QPoint PreviewFramePlace(510, 360);
