@@ -95,8 +95,6 @@ const std::vector<Accelerator>& AcceleratorList()
 
 } // namespace
 
-std::span<const CommandInfo> CommandTable::Commands() { return Table(); }
-
 std::span<const Accelerator> CommandTable::Accelerators() { return AcceleratorList(); }
 
 const CommandInfo* CommandTable::Find(CommandId id)
@@ -119,10 +117,4 @@ QString CommandTable::ToolTip(CommandId id)
     if (!info || !info->Prompt.contains(QLatin1Char('\n')))
         return QString();
     return info->Prompt.section(QLatin1Char('\n'), 1);
-}
-
-QString CommandTable::TextWithoutShortcut(CommandId id)
-{
-    const CommandInfo* info = Find(id);
-    return info ? info->MenuText.section(QLatin1Char('\t'), 0, 0) : QString();
 }

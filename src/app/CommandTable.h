@@ -24,7 +24,6 @@ struct Accelerator {
 
 class CommandTable {
 public:
-    static std::span<const CommandInfo> Commands();
     static std::span<const Accelerator> Accelerators();
 
     // The entry of `id`, or null for an id the table does not hold.
@@ -33,6 +32,4 @@ public:
     // The prompt up to its line break (the status tip) and after it (the tooltip).
     static QString StatusTip(CommandId id);
     static QString ToolTip(CommandId id);
-    // The menu text without its shortcut part.
-    static QString TextWithoutShortcut(CommandId id);
 };

@@ -35,8 +35,6 @@ QLabel* FrameStatusBar::Indicator(int index) const
     return index >= 0 && index < 3 ? Indicators[index] : nullptr;
 }
 
-bool FrameStatusBar::LockState(int index) const { return index >= 0 && index < 3 && Locks[index]; }
-
 void FrameStatusBar::SetLockState(int index, bool on)
 {
     if (index < 0 || index >= 3)

@@ -16,7 +16,6 @@ public:
     QLabel* Indicator(int index) const; // 0 CAP, 1 NUM, 2 SCRL
     // Lit indicators show dark text, unlit ones grey.
     void SetLockState(int index, bool on);
-    bool LockState(int index) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

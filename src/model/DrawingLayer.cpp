@@ -10,24 +10,10 @@ void DrawingLayer::SetName(const QString& name)
     LayerName = name.left(MaxNameLength);
 }
 
-PlacedBrick* DrawingLayer::SelectedBrick()
-{
-    for (PlacedBrick& brick : Bricks)
-        if (brick.Selected > 0)
-            return &brick;
-    return nullptr;
-}
-
 const PlacedBrick* DrawingLayer::SelectedBrick() const
 {
     for (const PlacedBrick& brick : Bricks)
         if (brick.Selected > 0)
             return &brick;
     return nullptr;
-}
-
-void DrawingLayer::ClearSelection()
-{
-    for (PlacedBrick& brick : Bricks)
-        brick.Selected = 0;
 }

@@ -25,9 +25,7 @@ public:
     std::int32_t Level = 0;
 
     // The first brick whose selected flag is above 0, or null.
-    PlacedBrick* SelectedBrick();
     const PlacedBrick* SelectedBrick() const;
-    void ClearSelection();
 
 private:
     QString LayerName;
