@@ -4,6 +4,7 @@
 #include "dialogs/CDlgChooseLayer.h"
 
 #include "dialogs/ChooserControls.h"
+#include "dialogs/NumberBox.h"
 #include "dialogs/SpinArrows.h"
 
 #include "model/ActiveLayer.h"

@@ -4,6 +4,7 @@
 #include "dialogs/CDlgChooseStyle.h"
 
 #include "dialogs/ChooserControls.h"
+#include "dialogs/NumberBox.h"
 #include "dialogs/SpinArrows.h"
 #include "dialogs/StylePreview.h"
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/ChooserControls.h"
 
+#include "dialogs/NumberBox.h"
 #include "dialogs/SpinArrows.h"
 #include "dialogs/TemplateUnits.h"
 
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <limits>
 
@@ -45,7 +45,7 @@ QLineEdit* AddNumberEdit(QDialog& dialog, QRect units)
     auto* edit = new QLineEdit(&dialog);
     edit->setObjectName("numberEdit");
     edit->setAlignment(Qt::AlignCenter);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+    AcceptDigitsOnly(*edit);
     edit->setGeometry(units);
     return edit;
 }
@@ -77,18 +77,6 @@ void AddOkCancel(QDialog& dialog, QRect okUnits, QRect cancelUnits)
     cancel->setObjectName("cancelButton");
     cancel->setGeometry(cancelUnits);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-}
-
-std::int32_t EditNumber(const QLineEdit& edit)
-{
-    bool ok = false;
-    const std::int32_t value = edit.text().toInt(&ok);
-    return ok ? value : 0;
-}
-
-void ShowNumber(QLineEdit& edit, std::int64_t value)
-{
-    edit.setText(QString::number(value));
 }
 
 std::int32_t StepUpUnbounded(std::int32_t value)

@@ -1,6 +1,5 @@
 #pragma once
-// The controls the three choosers share, placed in dialog units, and the
-// reading of the edit box's number.
+// The controls the three choosers share, placed in dialog units.
 
 #include "model/BrickStyleList.h"
 
@@ -30,10 +29,6 @@ SpinArrows* AddSpin(QDialog& dialog, QRect units);
 QListWidget* AddFactsList(QDialog& dialog, QRect units);
 // OK is the default button and accepts; Cancel rejects.
 void AddOkCancel(QDialog& dialog, QRect okUnits, QRect cancelUnits);
-
-// The edit box's number; 0 when it holds no number or one too large for 32 bits.
-std::int32_t EditNumber(const QLineEdit& edit);
-void ShowNumber(QLineEdit& edit, std::int64_t value);
 
 // A step of a number that has no ceiling, held inside 32 bits.
 std::int32_t StepUpUnbounded(std::int32_t value);

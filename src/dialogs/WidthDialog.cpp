@@ -2,13 +2,13 @@
 
 #include "dialogs/WidthDialog.h"
 
+#include "dialogs/NumberBox.h"
 #include "dialogs/SpinArrows.h"
 #include "model/DecimalValue.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <limits>
@@ -58,7 +58,7 @@ WidthDialog::WidthDialog(const Layout& layout, QWidget* parent)
     NumberEdit = new QLineEdit(this);
     NumberEdit->setObjectName(QStringLiteral("numberEdit"));
     NumberEdit->setAlignment(Qt::AlignCenter);
-    NumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), NumberEdit));
+    AcceptDigitsOnly(*NumberEdit);
     NumberEdit->setGeometry(Measure.Rect(31, 49, 43, 18));
 
     auto* spin = new SpinArrows(this);
@@ -82,7 +82,12 @@ QPushButton* WidthDialog::AddButton(const QString& text, const char* name, QRect
 
 void WidthDialog::ShowValue(std::int32_t value)
 {
-    NumberEdit->setText(QString::number(value));
+    ShowNumber(*NumberEdit, value);
+}
+
+std::int32_t WidthDialog::EditValue() const
+{
+    return EditDecimal(*NumberEdit);
 }
 
 QString WidthDialog::EditText() const

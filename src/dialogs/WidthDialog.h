@@ -29,7 +29,7 @@ public:
     void SetPostRedraw(std::function<void()> postRedraw) { PostRedraw = std::move(postRedraw); }
 
     void ShowValue(std::int32_t value);
-    std::int32_t EditValue() const { return WidthFromText(EditText()); }
+    std::int32_t EditValue() const;
     QString EditText() const;
     QLineEdit* Edit() const { return NumberEdit; }
 

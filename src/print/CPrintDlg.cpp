@@ -3,9 +3,9 @@
 
 #include "print/CPrintDlg.h"
 
+#include "dialogs/NumberBox.h"
 #include "dialogs/TemplateUnits.h"
 #include "model/ActiveLayer.h"
-#include "model/DecimalValue.h"
 #include "model/Layer.h"
 #include "model/SharedSettings.h"
 #include "print/PaperTable.h"
@@ -21,8 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QTreeWidget>
@@ -59,17 +57,6 @@ const QString UnableText = QStringLiteral("Unable to get paper size");
 
 QString IdName(int id) { return QStringLiteral("id%1").arg(id); }
 
-// An edit's text as the C library reads a real number; not a number gives 0.
-double LeadingDecimal(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return 0;
-    // Long runs of digits stay finite: a double holds far more than any paper.
-    return std::clamp(match.captured(0).trimmed().toDouble(), -1e12, 1e12);
-}
-
 QLineEdit* NumberEdit(QWidget* parent, int id, QRect units, bool digitsOnly, Qt::Alignment align)
 {
     auto* edit = new QLineEdit(parent);
@@ -77,7 +64,7 @@ QLineEdit* NumberEdit(QWidget* parent, int id, QRect units, bool digitsOnly, Qt:
     edit->setGeometry(units);
     edit->setAlignment(align | Qt::AlignVCenter);
     if (digitsOnly)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+        AcceptDigitsOnly(*edit);
     return edit;
 }
 
@@ -380,7 +367,7 @@ int CPrintDlg::PaperEntryOfSelection() const
 std::pair<double, double> CPrintDlg::PaperTenths() const
 {
     if (CustomSize->isChecked())
-        return {double(DecimalValue(CustomWidth->text())) * 10, double(DecimalValue(CustomHeight->text())) * 10};
+        return {double(EditDecimal(*CustomWidth)) * 10, double(EditDecimal(*CustomHeight)) * 10};
     const PaperEntry& paper = PaperTable()[size_t(std::clamp(PaperIndex, 0, PaperEntryCount - 1))];
     return {double(paper.Width), double(paper.Height)};
 }
@@ -390,8 +377,8 @@ void CPrintDlg::UpdateSizeAndFrame()
     double width = 0;
     double height = 0;
     if (CustomSize->isChecked()) {
-        width = LeadingDecimal(CustomWidth->text());
-        height = LeadingDecimal(CustomHeight->text());
+        width = EditReal(*CustomWidth);
+        height = EditReal(*CustomHeight);
     } else {
         const int entry = PaperEntryOfSelection();
         if (entry < 0 || entry >= PaperEntryCount) {
@@ -419,15 +406,15 @@ void CPrintDlg::ShowStep() { StepEdit->setText(QString::number(Trackbar->value()
 
 void CPrintDlg::ReadMargins()
 {
-    TopMargin = MarginOf(DecimalValue(TopMarginEdit->text()));
-    LeftMargin = MarginOf(DecimalValue(LeftMarginEdit->text()));
+    TopMargin = MarginOf(EditDecimal(*TopMarginEdit));
+    LeftMargin = MarginOf(EditDecimal(*LeftMarginEdit));
     TopMarginQuarter = TopMargin / 4;
     LeftMarginQuarter = LeftMargin / 4;
 }
 
 void CPrintDlg::OnApplyScale()
 {
-    Trackbar->setValue(ClampScaleStep(DecimalValue(StepEdit->text())));
+    Trackbar->setValue(ClampScaleStep(EditDecimal(*StepEdit)));
     ShowStep();
     ReadMargins();
     RepaintAll();
@@ -512,8 +499,8 @@ void CPrintDlg::OnPrint()
     PrinterSystem::PageRequest request;
     request.Printer = PrinterList->currentText();
     if (CustomSize->isChecked()) {
-        const long long width = DecimalValue(CustomWidth->text());
-        const long long height = DecimalValue(CustomHeight->text());
+        const long long width = EditDecimal(*CustomWidth);
+        const long long height = EditDecimal(*CustomHeight);
         // A paper without a size cannot be printed on.
         if (width <= 0 || height <= 0)
             return;
