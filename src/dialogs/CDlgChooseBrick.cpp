@@ -5,7 +5,6 @@
 
 #include "dialogs/ChooserControls.h"
 #include "dialogs/NumberBox.h"
-#include "dialogs/SpinArrows.h"
 #include "dialogs/StylePreview.h"
 
 #include "model/BrickStyleList.h"
@@ -18,15 +17,14 @@
 
 CDlgChooseBrick::CDlgChooseBrick(const BrickStyleList& styles, const PlacedBrick* target,
                                  SharedSettings& settings, QWidget* parent)
-    : QDialog(parent), Styles(styles), TargetBrick(target), Settings(settings)
+    : NumberChooser("Plinthar - Choose Brick", 346, 186, parent), Styles(styles), TargetBrick(target),
+      Settings(settings)
 {
-    SetUpChooserFrame(*this, "Plinthar - Choose Brick", 346, 186);
-    NumberEdit = AddNumberEdit(*this, DialogUnits(47, 60, 65, 22));
+    AddNumberBox();
     Facts = AddFactsList(*this, DialogUnits(28, 94, 121, 65));
     AddOkCancel(*this, DialogUnits(115, 165, 50, 14), DialogUnits(285, 165, 50, 14));
-    SpinArrows* spin = AddSpin(*this, DialogUnits(120, 60, 31, 20));
+    AddStepArrows();
     AddStaticText(*this, "Choose a new style.\nfor the selected brick.", DialogUnits(28, 12, 113, 31));
-    connect(spin, &SpinArrows::DeltaProposed, this, &CDlgChooseBrick::OnSpinDelta);
 
     if (!TargetBrick)
         return;
@@ -40,14 +38,6 @@ CDlgChooseBrick::CDlgChooseBrick(const BrickStyleList& styles, const PlacedBrick
     SetListLines(*Facts, lines);
     ShowNumber(*NumberEdit, style->Id);
     update();
-}
-
-void CDlgChooseBrick::OnSpinDelta(int delta)
-{
-    if (delta == SpinArrows::UpDelta)
-        StepUp();
-    else
-        StepDown();
 }
 
 void CDlgChooseBrick::StepUp()
@@ -67,11 +57,6 @@ void CDlgChooseBrick::ShowStyle(std::int32_t id)
     update();
     // A number no style has leaves the list at the last style shown.
     ListStyleFacts(*Facts, Styles, Shown);
-}
-
-QString CDlgChooseBrick::EditText() const
-{
-    return NumberEdit->text();
 }
 
 QStringList CDlgChooseBrick::ListLines() const

@@ -2,31 +2,28 @@
 // The modal chooser of a new style for the selected brick. Its number is
 // handed on untested: OK makes it CurrentStyle even when no style has it.
 
-#include <QDialog>
+#include "dialogs/NumberChooser.h"
+
 #include <QStringList>
 #include <cstdint>
 
 class BrickStyleList;
-class QLineEdit;
 class QListWidget;
 struct PlacedBrick;
 struct SharedSettings;
 
-class CDlgChooseBrick : public QDialog {
+class CDlgChooseBrick : public NumberChooser {
     Q_OBJECT
 public:
     // `target` may be null: the dialog then opens empty.
     CDlgChooseBrick(const BrickStyleList& styles, const PlacedBrick* target, SharedSettings& settings,
                     QWidget* parent = nullptr);
 
-    void OnSpinDelta(int delta);
-    void StepUp();
-    void StepDown();
+    void StepUp() override;
+    void StepDown() override;
 
     std::int32_t ShownStyleId() const { return Shown; }
-    QString EditText() const;
     QStringList ListLines() const;
-    QLineEdit* Edit() const { return NumberEdit; }
 
     void accept() override;
 
@@ -40,6 +37,5 @@ private:
     const PlacedBrick* TargetBrick;
     SharedSettings& Settings;
     std::int32_t Shown = 0;
-    QLineEdit* NumberEdit;
     QListWidget* Facts;
 };

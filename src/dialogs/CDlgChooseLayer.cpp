@@ -5,7 +5,6 @@
 
 #include "dialogs/ChooserControls.h"
 #include "dialogs/NumberBox.h"
-#include "dialogs/SpinArrows.h"
 
 #include "model/ActiveLayer.h"
 #include "model/SharedSettings.h"
@@ -13,16 +12,14 @@
 #include <QLineEdit>
 
 CDlgChooseLayer::CDlgChooseLayer(CPlintharDoc& document, SharedSettings& settings, QWidget* parent)
-    : QDialog(parent), Document(document), Settings(settings)
+    : NumberChooser("Plinthar - Choose Layer", 259, 127, parent), Document(document), Settings(settings)
 {
-    SetUpChooserFrame(*this, "Plinthar - Choose Layer", 259, 127);
     AddStaticText(*this,
                   "Choose a layer to place bricks on.\nThis will become the active layer.\n"
                   "The bottom layer is 0 not 1.",
                   DialogUnits(28, 12, 220, 31));
-    NumberEdit = AddNumberEdit(*this, DialogUnits(47, 60, 65, 22));
-    SpinArrows* spin = AddSpin(*this, DialogUnits(120, 60, 31, 20));
-    connect(spin, &SpinArrows::DeltaProposed, this, &CDlgChooseLayer::OnSpinDelta);
+    AddNumberBox();
+    AddStepArrows();
     AddOkCancel(*this, DialogUnits(115, 106, 50, 14), DialogUnits(198, 106, 50, 14));
 }
 
@@ -30,14 +27,6 @@ void CDlgChooseLayer::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ShowNumber(*NumberEdit, Settings.ActiveLayer());
-}
-
-void CDlgChooseLayer::OnSpinDelta(int delta)
-{
-    if (delta == SpinArrows::UpDelta)
-        StepUp();
-    else
-        StepDown();
 }
 
 void CDlgChooseLayer::StepUp()
@@ -48,11 +37,6 @@ void CDlgChooseLayer::StepUp()
 void CDlgChooseLayer::StepDown()
 {
     ShowNumber(*NumberEdit, StepDownToZero(EditNumber(*NumberEdit)));
-}
-
-QString CDlgChooseLayer::EditText() const
-{
-    return NumberEdit->text();
 }
 
 void CDlgChooseLayer::accept()

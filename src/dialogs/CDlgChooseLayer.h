@@ -1,14 +1,14 @@
 #pragma once
 // The modal chooser of ActiveLayer: a number with an up-down control.
 
-#include <QDialog>
+#include "dialogs/NumberChooser.h"
+
 #include <functional>
 
 class CPlintharDoc;
-class QLineEdit;
 struct SharedSettings;
 
-class CDlgChooseLayer : public QDialog {
+class CDlgChooseLayer : public NumberChooser {
     Q_OBJECT
 public:
     CDlgChooseLayer(CPlintharDoc& document, SharedSettings& settings, QWidget* parent = nullptr);
@@ -17,13 +17,8 @@ public:
     // to its queued redraw.
     void SetPostRedraw(std::function<void()> postRedraw) { PostRedraw = std::move(postRedraw); }
 
-    // What the up-down control's notification does with a proposed change.
-    void OnSpinDelta(int delta);
-    void StepUp();
-    void StepDown();
-
-    QString EditText() const;
-    QLineEdit* Edit() const { return NumberEdit; }
+    void StepUp() override;
+    void StepDown() override;
 
     void accept() override;
     void reject() override;
@@ -35,5 +30,4 @@ private:
     CPlintharDoc& Document;
     SharedSettings& Settings;
     std::function<void()> PostRedraw;
-    QLineEdit* NumberEdit;
 };

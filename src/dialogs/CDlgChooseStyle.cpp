@@ -5,7 +5,6 @@
 
 #include "dialogs/ChooserControls.h"
 #include "dialogs/NumberBox.h"
-#include "dialogs/SpinArrows.h"
 #include "dialogs/StylePreview.h"
 
 #include "model/BrickStyleList.h"
@@ -20,17 +19,15 @@
 
 CDlgChooseStyle::CDlgChooseStyle(const BrickStyleList& styles, SharedSettings& settings,
                                  QWidget* parent)
-    : QDialog(parent), Styles(styles), Settings(settings)
+    : NumberChooser("Plinthar - Choose Style", 543, 254, parent), Styles(styles), Settings(settings)
 {
-    SetUpChooserFrame(*this, "Plinthar - Choose Style", 543, 254);
     AddStaticText(*this,
                   "Choose a brick style.\nThis will become the style\nthat is used when placing bricks.",
                   DialogUnits(28, 12, 113, 31));
-    SpinArrows* spin = AddSpin(*this, DialogUnits(120, 60, 31, 20));
-    NumberEdit = AddNumberEdit(*this, DialogUnits(47, 60, 65, 22));
+    AddStepArrows();
+    AddNumberBox();
     Facts = AddFactsList(*this, DialogUnits(28, 94, 121, 65));
     AddOkCancel(*this, DialogUnits(407, 233, 50, 14), DialogUnits(482, 233, 50, 14));
-    connect(spin, &SpinArrows::DeltaProposed, this, &CDlgChooseStyle::OnSpinDelta);
     connect(NumberEdit, &QLineEdit::textChanged, this, &CDlgChooseStyle::OnEditChanged);
 
     // Only an exact match is listed here; showing the dialog lists the resolved style.
@@ -53,14 +50,6 @@ void CDlgChooseStyle::OnEditChanged()
     ListStyleFacts(*Facts, Styles, Shown);
 }
 
-void CDlgChooseStyle::OnSpinDelta(int delta)
-{
-    if (delta == SpinArrows::UpDelta)
-        StepUp();
-    else
-        StepDown();
-}
-
 void CDlgChooseStyle::StepUp()
 {
     ShowStyle(ValidStyleId(Styles, StepUpUnbounded(EditNumber(*NumberEdit))));
@@ -80,11 +69,6 @@ void CDlgChooseStyle::ShowStyle(std::int32_t id)
     ShowNumber(*NumberEdit, Shown);
     update();
     ListStyleFacts(*Facts, Styles, Shown);
-}
-
-QString CDlgChooseStyle::EditText() const
-{
-    return NumberEdit->text();
 }
 
 QStringList CDlgChooseStyle::ListLines() const

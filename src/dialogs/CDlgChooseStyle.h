@@ -2,17 +2,17 @@
 // The modal chooser of CurrentStyle, the style of new bricks, with the facts
 // and a preview of the style shown.
 
-#include <QDialog>
+#include "dialogs/NumberChooser.h"
+
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 
 class BrickStyleList;
-class QLineEdit;
 class QListWidget;
 struct SharedSettings;
 
-class CDlgChooseStyle : public QDialog {
+class CDlgChooseStyle : public NumberChooser {
     Q_OBJECT
 public:
     CDlgChooseStyle(const BrickStyleList& styles, SharedSettings& settings, QWidget* parent = nullptr);
@@ -20,14 +20,11 @@ public:
     // Called once when the dialog closes, by OK or Cancel.
     void SetPostRedraw(std::function<void()> postRedraw) { PostRedraw = std::move(postRedraw); }
 
-    void OnSpinDelta(int delta);
-    void StepUp();
-    void StepDown();
+    void StepUp() override;
+    void StepDown() override;
 
     std::int32_t ShownStyleId() const { return Shown; }
-    QString EditText() const;
     QStringList ListLines() const;
-    QLineEdit* Edit() const { return NumberEdit; }
 
     void accept() override;
     void reject() override;
@@ -45,6 +42,5 @@ private:
     SharedSettings& Settings;
     std::function<void()> PostRedraw;
     std::int32_t Shown = 0;
-    QLineEdit* NumberEdit;
     QListWidget* Facts;
 };
