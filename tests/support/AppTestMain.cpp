@@ -1,6 +1,7 @@
-// Test main of the shell: a QApplication on the offscreen platform, settings
-// in a scratch directory so that no run sees another's or the user's, and
-// print dialogs that never wait for a user.
+// Test main of the tests that drive the drawing window or the shell: a
+// QApplication on the offscreen platform, settings in a scratch directory so
+// that no run sees another's or the user's, and print dialogs that never wait
+// for a user.
 
 #include "view/ViewPrintCommands.h"
 
