@@ -16,6 +16,14 @@ CPlintharDoc::~CPlintharDoc()
     blockSignals(true);
 }
 
+void CPlintharDoc::SetDrawingPath(const QString& path)
+{
+    if (Path == path)
+        return;
+    Path = path;
+    emit PathChanged(Path);
+}
+
 void CPlintharDoc::Push(std::unique_ptr<DrawingEdit> edit)
 {
     // The stack takes ownership and calls redo(), which applies the edit.

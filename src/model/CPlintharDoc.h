@@ -23,7 +23,7 @@ public:
     const Layer& Layers() const { return Table; }
     const QString& DrawingPath() const { return Path; }
     // The path is where the drawing is kept, not part of it: outside the undo stack.
-    void SetDrawingPath(const QString& path) { Path = path; }
+    void SetDrawingPath(const QString& path);
     // The title its window shows ("wall.txt", "Plinthar1", "Not a file").
     const QString& Title() const { return DocumentTitle; }
     void SetTitle(const QString& title) { DocumentTitle = title; }
@@ -60,6 +60,8 @@ signals:
     void DrawingChanged(const DrawingChange& change);
     // The drawing gained or lost its unsaved changes.
     void ModifiedChanged(bool modified);
+    // The drawing is now kept at another path (empty: none).
+    void PathChanged(const QString& path);
 
 private:
     friend class DrawingEdit;

@@ -1,0 +1,188 @@
+// The recovery folder: entries are plain drawings only the user may read, a
+// running editor's entries are never taken by another, a gone editor's are
+// claimed by exactly one, and open-file marks tell editors apart.
+
+#include "FileTestSupport.h"
+#include "files/RecoveryStore.h"
+#include "support/AbandonedRecovery.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QFileDevice::Permissions OwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions OwnerAll = OwnerReadWrite | QFileDevice::ExeOwner;
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// What QFileInfo reports, without the "user" copies of the owner bits.
+QFileDevice::Permissions Mode(const QString& path)
+{
+    return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+Layer Drawing(int x)
+{
+    Layer layers;
+    layers.ResetToLayer0().Bricks.push_back(PlacedBrick{.X = x, .Y = 40, .StyleId = 3, .Rotation = 5});
+    return layers;
+}
+
+class RecoveryStoreTest : public ::testing::Test {
+protected:
+    QString Folder() const { return Dir.filePath("recovery"); }
+    QStringList Names() const { return QDir(Folder()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir Dir;
+};
+
+TEST_F(RecoveryStoreTest, EntriesArePlainDrawingsThatOnlyTheUserMayRead)
+{
+    RecoveryStore store(Folder());
+    ASSERT_TRUE(store.Usable());
+    EXPECT_EQ(Mode(Folder()), OwnerAll);
+    EXPECT_TRUE(store.Owner().startsWith(QString::number(QCoreApplication::applicationPid()) + u'-'));
+    EXPECT_EQ(Names(), QStringList{store.Owner() + ".lock"});
+
+    const QString id = store.NewEntry();
+    EXPECT_TRUE(Names().size() == 1) << "an entry is only written when asked";
+    ASSERT_TRUE(store.Write(id, Drawing(115), {"/home/me/wall.txt", "wall.txt"}));
+    EXPECT_EQ(Contents(store.DrawingFile(id)), WrittenDrawing(Drawing(115)));
+    EXPECT_EQ(Mode(store.DrawingFile(id)), OwnerReadWrite);
+    EXPECT_EQ(Mode(Folder() + u'/' + id + ".json"), OwnerReadWrite);
+
+    // A person can open it as any drawing.
+    Layer read;
+    ASSERT_EQ(ReadDrawingFile(store.DrawingFile(id), read).Result, OpenResult::Read);
+    EXPECT_EQ(WrittenDrawing(read), WrittenDrawing(Drawing(115)));
+
+    // Rewritten in place, then gone with its note.
+    ASSERT_TRUE(store.Write(id, Drawing(230), {"/home/me/wall.txt", "wall.txt"}));
+    EXPECT_EQ(Contents(store.DrawingFile(id)), WrittenDrawing(Drawing(230)));
+    store.Remove(id);
+    EXPECT_EQ(Names(), QStringList{store.Owner() + ".lock"});
+}
+
+TEST_F(RecoveryStoreTest, ARunningEditorsEntriesAreNeverTakenByAnother)
+{
+    RecoveryStore first(Folder());
+    const QString id = first.NewEntry();
+    ASSERT_TRUE(first.Write(id, Drawing(115), {"", "Plinthar1"}));
+    // However long ago the editor started.
+    QFile lock(Folder() + u'/' + first.Owner() + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    lock.close();
+    const QStringList before = Names();
+
+    RecoveryStore second(Folder());
+    ASSERT_TRUE(second.Usable());
+    EXPECT_NE(second.Owner(), first.Owner());
+    EXPECT_TRUE(second.ClaimAbandoned().empty());
+    second.ReleaseClaims();
+    EXPECT_TRUE(before.contains(first.Owner() + ".lock"));
+    EXPECT_EQ(Contents(first.DrawingFile(id)), WrittenDrawing(Drawing(115)));
+    for (const QString& name : before)
+        EXPECT_TRUE(Names().contains(name)) << name.toStdString();
+}
+
+TEST_F(RecoveryStoreTest, AGoneEditorsEntriesAreClaimedByOneEditorAlone)
+{
+    // Killed while it kept two drawings; another gone one left only a lock and
+    // a note, and a third left drawings with no lock at all.
+    ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
+    ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 10, WrittenDrawing(Drawing(1)), "/w/ten.txt", "ten.txt"));
+    ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 2, WrittenDrawing(Drawing(2)), "", "Plinthar2"));
+    ASSERT_TRUE(LeaveStaleLock(Folder(), "4343-00000001"));
+    ASSERT_TRUE(PutFile(Folder() + "/4343-00000001-1.json", "{}"));
+    ASSERT_TRUE(LeaveEntry(Folder(), "4444-00000002", 1, WrittenDrawing(Drawing(3)), "/w/lost.txt", "lost.txt"));
+
+    RecoveryStore store(Folder());
+    const std::vector<RecoveryEntry> found = store.ClaimAbandoned();
+    ASSERT_EQ(found.size(), 3u);
+    // By editor, then in the order each made them.
+    EXPECT_EQ(found[0].Id, "4242-0badcafe-2");
+    EXPECT_EQ(found[0].Origin, (RecoveryOrigin{"", "Plinthar2"}));
+    EXPECT_EQ(found[1].Id, "4242-0badcafe-10");
+    EXPECT_EQ(found[1].Origin, (RecoveryOrigin{"/w/ten.txt", "ten.txt"}));
+    EXPECT_EQ(Contents(found[1].DrawingFile), WrittenDrawing(Drawing(1)));
+    EXPECT_EQ(found[2].Origin, (RecoveryOrigin{"/w/lost.txt", "lost.txt"}));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + "/4343-00000001.lock"));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + "/4343-00000001-1.json"));
+
+    // An editor starting while the first decides is offered nothing.
+    {
+        RecoveryStore meanwhile(Folder());
+        EXPECT_TRUE(meanwhile.ClaimAbandoned().empty());
+    }
+
+    const QString adopted = store.Adopt(found[1]);
+    ASSERT_FALSE(adopted.isEmpty());
+    store.Discard(found[0]);
+    store.ReleaseClaims();
+    // The adopted drawing is now this editor's; the one neither adopted nor
+    // discarded waits for the next start.
+    QStringList expected{store.Owner() + "-1.json", store.Owner() + "-1.txt", store.Owner() + ".lock",
+                         "4444-00000002-1.json", "4444-00000002-1.txt"};
+    expected.sort();
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Contents(store.DrawingFile(adopted)), WrittenDrawing(Drawing(1)));
+
+    RecoveryStore next(Folder());
+    const std::vector<RecoveryEntry> later = next.ClaimAbandoned();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].Id, "4444-00000002-1");
+}
+
+TEST_F(RecoveryStoreTest, OpenMarksTellThisEditorFromAnother)
+{
+    const QString wall = Dir.filePath("wall.txt");
+    ASSERT_TRUE(PutFile(wall, WrittenDrawing(Drawing(1))));
+    ASSERT_TRUE(QFile::link(wall, Dir.filePath("link.txt")));
+
+    RecoveryStore here(Folder());
+    RecoveryStore there(Folder());
+    // Two windows of one editor on one file: one mark, counted.
+    const RecoveryStore::OpenMark first = here.MarkOpen(wall);
+    const RecoveryStore::OpenMark second = here.MarkOpen(Dir.filePath("link.txt"));
+    EXPECT_FALSE(first.Elsewhere);
+    EXPECT_FALSE(second.Elsewhere);
+    ASSERT_FALSE(first.Held.isEmpty());
+
+    // The other editor sees it marked, by this process, under any of its names.
+    RecoveryStore::OpenMark other = there.MarkOpen(Dir.filePath("./link.txt"));
+    EXPECT_TRUE(other.Elsewhere);
+    EXPECT_TRUE(other.Held.isEmpty());
+    EXPECT_EQ(other.Pid, QCoreApplication::applicationPid());
+
+    here.UnmarkOpen(first.Held);
+    EXPECT_TRUE(there.MarkOpen(wall).Elsewhere) << "one window still shows it";
+    here.UnmarkOpen(second.Held);
+    other = there.MarkOpen(wall);
+    EXPECT_FALSE(other.Elsewhere);
+    EXPECT_TRUE(here.MarkOpen(wall).Elsewhere);
+    there.UnmarkOpen(other.Held);
+}
+
+TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeKeepsNothing)
+{
+    ASSERT_TRUE(PutFile(Dir.filePath("plain"), "not a folder"));
+    RecoveryStore store(Dir.filePath("plain/recovery"));
+    EXPECT_FALSE(store.Usable());
+    EXPECT_TRUE(store.NewEntry().isEmpty());
+    EXPECT_FALSE(store.Write("x-1", Drawing(1), {}));
+    EXPECT_TRUE(store.ClaimAbandoned().empty());
+    EXPECT_FALSE(store.MarkOpen(Dir.filePath("plain")).Elsewhere);
+}
+
+} // namespace
