@@ -1,6 +1,7 @@
 // The drawing window and its view.
 
 #include "app/CChildFrame.h"
+#include "files/DrawingRecovery.h"
 #include "view/CPlintharView.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,22 @@ void CChildFrame::closeEvent(QCloseEvent* event)
     QMdiSubWindow::closeEvent(event);
 }
 
+void CChildFrame::SetDocumentTitle(const QString& title)
+{
+    Title = title;
+    DrawingView->State().Document.SetTitle(title);
+    ShowTitle();
+}
+
+void CChildFrame::KeepRecoveryIn(RecoveryStore& store)
+{
+    if (DrawingKeeper)
+        return;
+    DrawingKeeper = new DrawingRecovery(store, DrawingView->State().Document, this);
+    // Never while the picture is painted: a write then waits for the paint to end.
+    DrawingKeeper->Busy = [view = DrawingView] { return view->IsPainting(); };
+}
+
 void CChildFrame::ShowTitle()
 {
     setWindowTitle(DrawingView->State().Document.IsModified() ? Title + u'*' : Title);
@@ -44,6 +61,8 @@ void CChildFrame::ShowTitle()
 
 CChildFrame::~CChildFrame()
 {
+    // The window goes, and its drawing with it: its recovery file goes first.
+    delete DrawingKeeper;
     // The view and its drawing outlive this body (they are children).
     disconnect(&DrawingView->State().Document, nullptr, this, nullptr);
     disconnect(DrawingView, nullptr, this, nullptr);

@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 
 class CPlintharView;
+class DrawingRecovery;
+class RecoveryStore;
 struct SharedSettings;
 class Prompts;
 class FileChooser;
@@ -19,6 +21,13 @@ public:
     CPlintharView* View() const { return DrawingView; }
     // The title without the asterisk: "wall.txt", "Plinthar1", "Not a file".
     const QString& DocumentTitle() const { return Title; }
+    // A drawing recovered after a crash shows the title it had then.
+    void SetDocumentTitle(const QString& title);
+
+    // Keeps the drawing's unsaved changes in `store` from now on, until the window goes.
+    void KeepRecoveryIn(RecoveryStore& store);
+    // Null unless KeepRecoveryIn was called.
+    DrawingRecovery* Recovery() const { return DrawingKeeper; }
 
     // Set once the save question has been answered for this close (Exit asks
     // for every window first), so that closing does not ask again.
@@ -32,4 +41,5 @@ private:
 
     CPlintharView* DrawingView;
     QString Title;
+    DrawingRecovery* DrawingKeeper = nullptr;
 };

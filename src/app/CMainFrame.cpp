@@ -11,6 +11,9 @@
 #include "app/FrameMenus.h"
 #include "app/FrameStatusBar.h"
 #include "app/WindowManagerDialog.h"
+#include "filecommands/FileCommandContext.h"
+#include "files/DrawingFile.h"
+#include "files/DrawingRecovery.h"
 #include "model/SharedSettings.h"
 #include "platform/FileChooser.h"
 #include "platform/Prompts.h"
@@ -92,9 +95,12 @@ CChildFrame* CMainFrame::NewDrawingWindow()
     };
     connect(child->View(), &CPlintharView::UndoStateChanged, this, [this] { UpdateCommandUi(); });
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
-    connect(child->View(), &CPlintharView::FileUsed, this, [this](const QString& path) {
+    if (Recovery)
+        child->KeepRecoveryIn(*Recovery);
+    connect(child->View(), &CPlintharView::FileUsed, this, [this, child](const QString& path) {
         Recent.Add(path);
         Recent.Save();
+        WarnIfOpenElsewhere(*child, path);
     });
     child->show();
     Mdi->setActiveSubWindow(child);
@@ -160,6 +166,53 @@ CChildFrame* CMainFrame::WindowShowing(const QString& path, const CChildFrame* e
             return child;
     }
     return nullptr;
+}
+
+CChildFrame* CMainFrame::OpenRecoveredDrawing(const RecoveryEntry& entry)
+{
+    Layer layers;
+    if (ReadDrawingFile(entry.DrawingFile, layers).Result != OpenResult::Read)
+        return nullptr;
+    CChildFrame* child = NewDrawingWindow();
+    CPlintharDoc& document = child->View()->State().Document;
+    document.ResetDrawing(std::move(layers));
+    document.SetDrawingPath(entry.Origin.Path);
+    // A drawing whose note was lost keeps the new window's own title.
+    if (!entry.Origin.Title.isEmpty())
+        child->SetDocumentTitle(entry.Origin.Title);
+    else if (!entry.Origin.Path.isEmpty())
+        child->SetDocumentTitle(TitleFromPath(entry.Origin.Path));
+    // Nothing of it is in its file yet: modified, with no history to undo.
+    document.MarkModified();
+    if (DrawingRecovery* recovery = child->Recovery())
+        recovery->Adopt(entry);
+    if (!entry.Origin.Path.isEmpty())
+        WarnIfOpenElsewhere(*child, entry.Origin.Path);
+    child->View()->RequestRedraw();
+    UpdateCommandUi();
+    return child;
+}
+
+QString CMainFrame::OpenElsewhereMessage(const QString& path, qint64 pid)
+{
+    return QStringLiteral("%1 is also open in another Plinthar (process %2).\n"
+                          "Saving it in both would overwrite one drawing with the other.")
+        .arg(TitleFromPath(path))
+        .arg(pid);
+}
+
+void CMainFrame::WarnIfOpenElsewhere(CChildFrame& child, const QString& path)
+{
+    DrawingRecovery* recovery = child.Recovery();
+    if (!recovery)
+        return;
+    const std::optional<qint64> pid = recovery->ShowsFile(path);
+    if (!pid)
+        return;
+    // Said once the command that opened the file has finished.
+    const QString text = OpenElsewhereMessage(path, *pid);
+    QMetaObject::invokeMethod(
+        this, [this, text] { UserPrompts.Show(text, PromptButtons::Ok, PromptIcon::Warning); }, Qt::QueuedConnection);
 }
 
 CChildFrame* CMainFrame::ActiveChild() const

@@ -22,6 +22,8 @@ class QToolBar;
 struct SharedSettings;
 class PrinterSystem;
 class Progress;
+class RecoveryStore;
+struct RecoveryEntry;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
@@ -38,6 +40,11 @@ public:
     // A new window whose view reads `path`, or the window that already shows
     // that file, brought forward; the file joins the recent list when read.
     CChildFrame* OpenDrawing(const QString& path);
+    // A new window showing a drawing kept after a crash, with the path and
+    // title it had then and marked modified; it keeps the recovery file. Null
+    // (the file left where it is) when the file cannot be read.
+    CChildFrame* OpenRecoveredDrawing(const RecoveryEntry& entry);
+    static QString OpenElsewhereMessage(const QString& path, qint64 pid);
 
     // The drawing window that shows the file `path` (the same file by
     // another name included), other than `except`; null when none does.
@@ -58,6 +65,8 @@ public:
     PrinterSystem* Printers = nullptr;
     // The progress display of large reads, handed to every new drawing window; may be null.
     Progress* ReadProgress = nullptr;
+    // Where every new drawing window keeps its unsaved changes; null: nowhere.
+    RecoveryStore* Recovery = nullptr;
 
     // Runs `id` at the first target that handles it; does nothing when none does.
     void RouteCommand(CommandId id);
@@ -96,6 +105,7 @@ private:
     QString UndoName(CommandId id) const;
     void ShowUndoName(QAction& action, CommandId id) const;
     void UpdateTitle();
+    void WarnIfOpenElsewhere(CChildFrame& child, const QString& path);
 
     SharedSettings& Shared;
     Prompts& UserPrompts;

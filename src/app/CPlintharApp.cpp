@@ -7,6 +7,7 @@
 #include "app/DialogFileChooser.h"
 #include "app/DialogProgress.h"
 #include "app/MessageBoxPrompts.h"
+#include "files/RecoveryStore.h"
 #include "print/QtPrinterSystem.h"
 
 #include <QApplication>
@@ -41,16 +42,20 @@ CPlintharApp::CPlintharApp(Prompts* prompts, FileChooser* chooser, PrinterSystem
 
 CPlintharApp::~CPlintharApp()
 {
-    // The drawing windows refer to the settings and prompts held here.
+    // The drawing windows refer to the settings, prompts and recovery folder held here.
     Frame.reset();
 }
 
 bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show)
 {
+    Keeper = std::make_unique<RecoveryStore>(RecoveryStore::DefaultFolder());
+    if (!Keeper->Usable())
+        Keeper.reset();
     Frame = std::make_unique<CMainFrame>(Shared, *UserPrompts, *Chooser, this);
     Frame->Printers = Printers;
     ReadProgress->SetParent(Frame.get());
     Frame->ReadProgress = ReadProgress.get();
+    Frame->Recovery = Keeper.get();
     if (auto* boxes = dynamic_cast<MessageBoxPrompts*>(UserPrompts))
         boxes->SetParent(Frame.get());
     if (auto* dialogs = dynamic_cast<DialogFileChooser*>(Chooser))
@@ -62,7 +67,34 @@ bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show
         Frame->OpenDrawing(*drawing);
     else
         Frame->NewDrawingWindow();
+    OfferRecovery();
     return true;
+}
+
+QString CPlintharApp::RecoveryQuestion(int drawings)
+{
+    if (drawings == 1)
+        return QStringLiteral("Plinthar closed without saving 1 drawing. Recover it?");
+    return QStringLiteral("Plinthar closed without saving %1 drawings. Recover them?").arg(drawings);
+}
+
+void CPlintharApp::OfferRecovery()
+{
+    if (!Keeper)
+        return;
+    const std::vector<RecoveryEntry> abandoned = Keeper->ClaimAbandoned();
+    if (!abandoned.empty()) {
+        const PromptAnswer answer = UserPrompts->Show(RecoveryQuestion(int(abandoned.size())),
+                                                      PromptButtons::RecoverDiscard, PromptIcon::Question);
+        for (const RecoveryEntry& entry : abandoned) {
+            if (answer == PromptAnswer::Recover)
+                Frame->OpenRecoveredDrawing(entry);
+            else if (answer == PromptAnswer::Discard)
+                Keeper->Discard(entry);
+        }
+    }
+    // What was neither recovered nor discarded is offered again next time.
+    Keeper->ReleaseClaims();
 }
 
 bool CPlintharApp::HandlesCommand(CommandId id) const

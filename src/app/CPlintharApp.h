@@ -1,7 +1,8 @@
 #pragma once
-// The application object: owns the program-wide settings, the message boxes
-// and the file chooser, creates the main frame with its first drawing window,
-// and handles the application's commands (New, About, Print Setup).
+// The application object: owns the program-wide settings, the message boxes,
+// the file chooser and the recovery folder, creates the main frame with its
+// first drawing window, offers the drawings a crash left behind, and handles
+// the application's commands (New, About, Print Setup).
 
 #include "commands/CommandTarget.h"
 #include "view/ViewPrintCommands.h"
@@ -18,6 +19,7 @@ class FileChooser;
 class Prompts;
 class PrinterSystem;
 class QDialog;
+class RecoveryStore;
 
 class CPlintharApp : public QObject, public CommandTarget {
     Q_OBJECT
@@ -29,8 +31,14 @@ public:
     ~CPlintharApp() override;
 
     // Start-up: the main frame with its saved layout, then one drawing window,
-    // empty or reading `drawing`; shows the frame when `show` is set.
+    // empty or reading `drawing`; shows the frame when `show` is set. Then the
+    // drawings that an editor which is gone left unsaved are offered, each
+    // recovered into a window of its own.
     bool InitInstance(const std::optional<QString>& drawing, bool show = true);
+
+    static QString RecoveryQuestion(int drawings);
+    // Null when the recovery folder cannot be used.
+    RecoveryStore* Recovery() const { return Keeper.get(); }
 
     CMainFrame* MainFrame() const { return Frame.get(); }
     SharedSettings& Settings() { return Shared; }
@@ -45,6 +53,8 @@ signals:
     void PrintSetupShown(QDialog* dialog);
 
 private:
+    void OfferRecovery();
+
     SharedSettings Shared;
     std::unique_ptr<Prompts> OwnPrompts;
     std::unique_ptr<FileChooser> OwnChooser;
@@ -55,5 +65,7 @@ private:
     std::unique_ptr<DialogProgress> ReadProgress;
     // The printer Print Setup sets up and Print and Print Preview then use.
     ApplicationPrinter Printer;
+    // Outlives the frame: the drawing windows remove their files from it as they go.
+    std::unique_ptr<RecoveryStore> Keeper;
     std::unique_ptr<CMainFrame> Frame;
 };

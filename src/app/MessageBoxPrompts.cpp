@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -25,6 +26,7 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
     case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    case PromptButtons::RecoverDiscard: return QMessageBox::NoButton;
     case PromptButtons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -36,6 +38,15 @@ PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons,
 {
     QWidget* parent = Parent ? Parent : QApplication::activeWindow();
     QMessageBox box(BoxIcon(icon), QStringLiteral("Plinthar"), text, BoxButtons(buttons), parent);
+    if (buttons == PromptButtons::RecoverDiscard) {
+        // Neither Escape nor the close box answers: Discard loses the drawings
+        // for good, so it takes a deliberate press.
+        QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QMessageBox::Discard);
+        box.setDefaultButton(recover);
+        box.exec();
+        return box.clickedButton() == discard ? PromptAnswer::Discard : PromptAnswer::Recover;
+    }
     switch (box.exec()) {
     case QMessageBox::Cancel: return PromptAnswer::Cancel;
     case QMessageBox::Yes: return PromptAnswer::Yes;

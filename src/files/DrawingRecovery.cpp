@@ -93,8 +93,12 @@ bool DrawingRecovery::Adopt(const RecoveryEntry& entry)
 
 std::optional<qint64> DrawingRecovery::ShowsFile(const QString& path)
 {
-    if (path == MarkedPath)
+    if (path == MarkedPath) {
+        // Saved again: the editor that had it marked may have let it go since.
+        if (HeldMark.isEmpty())
+            HeldMark = Store.MarkOpen(path).Held;
         return std::nullopt;
+    }
     Unmark();
     MarkedPath = path;
     const RecoveryStore::OpenMark mark = Store.MarkOpen(path);

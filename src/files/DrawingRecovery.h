@@ -40,7 +40,8 @@ public:
 
     // The drawing now shows the file at `path` (opened or saved there): marks
     // it as this editor's. The id of the other running editor's process when
-    // one has it marked and this is news; nothing otherwise.
+    // one has it marked and this is news; nothing otherwise (a mark that was
+    // elsewhere is then taken if it has been let go).
     std::optional<qint64> ShowsFile(const QString& path);
 
 private:

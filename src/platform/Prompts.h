@@ -5,9 +5,9 @@
 
 #include <QString>
 
-enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel };
+enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel, RecoverDiscard };
 enum class PromptIcon { None, Information, Warning, Error, Question };
-enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard, Recover };
 
 class Prompts {
 public:

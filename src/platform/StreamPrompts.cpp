@@ -11,6 +11,8 @@ PromptAnswer StreamPrompts::Show(const QString& text, PromptButtons buttons, Pro
     // Nobody is there to answer: never save or discard on a guess.
     if (buttons == PromptButtons::SaveDiscardCancel)
         return PromptAnswer::Cancel;
+    if (buttons == PromptButtons::RecoverDiscard)
+        return PromptAnswer::Recover;
     return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 
@@ -23,6 +25,8 @@ PromptAnswer RecordingPrompts::Show(const QString& text, PromptButtons buttons, 
     // before the question existed keeps its course and saves nothing.
     if (buttons == PromptButtons::SaveDiscardCancel)
         return PromptAnswer::Discard;
+    if (buttons == PromptButtons::RecoverDiscard)
+        return PromptAnswer::Recover;
     return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 

@@ -28,8 +28,8 @@ public:
         PromptIcon Icon;
     };
     QList<Shown> Messages;
-    // Answers handed out in order; when empty, the first button (OK or Yes) is
-    // pressed, and the save question is answered Discard.
+    // Answers handed out in order; when empty, the first button (OK, Yes or
+    // Recover) is pressed, and the save question is answered Discard.
     QList<PromptAnswer> Answers;
 
     QStringList Texts() const;

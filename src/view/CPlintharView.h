@@ -50,6 +50,8 @@ public:
     void PaintNow();
     // The picture last painted (what the window shows).
     const QImage& Picture() const { return BackBuffer; }
+    // True while the back buffer is being painted.
+    bool IsPainting() const { return Painting; }
 
     bool HandlesCommand(CommandId id) const override;
     void RunCommand(CommandId id) override;

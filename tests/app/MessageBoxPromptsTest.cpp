@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -56,5 +58,36 @@ TEST(MessageBoxPromptsTest, ShowsTheButtonsAndIconAndReturnsThePressedButton)
         EXPECT_EQ(shown, c.Shown);
         EXPECT_EQ(icon, c.ShownIcon);
         EXPECT_EQ(text, QStringLiteral("Close the current drawing ?"));
+    }
+}
+
+TEST(MessageBoxPromptsTest, TheRecoveryQuestionTakesADeliberateAnswer)
+{
+    MessageBoxPrompts prompts;
+    for (const bool recover : {true, false}) {
+        QStringList texts;
+        bool defaultIsRecover = false;
+        bool stayedUp = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text();
+            texts.sort();
+            defaultIsRecover = box->defaultButton() && box->defaultButton()->text() == "&Recover";
+            // Neither Escape nor the close box throws the drawings away.
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();
+            stayedUp = box->isVisible();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == (recover ? "&Recover" : "Discard"))
+                    button->click();
+        });
+        EXPECT_EQ(prompts.Show("Plinthar closed without saving 2 drawings. Recover them?",
+                               PromptButtons::RecoverDiscard, PromptIcon::Question),
+                  recover ? PromptAnswer::Recover : PromptAnswer::Discard);
+        EXPECT_EQ(texts, (QStringList{"&Recover", "Discard"}));
+        EXPECT_TRUE(defaultIsRecover);
+        EXPECT_TRUE(stayedUp);
     }
 }
