@@ -5,6 +5,7 @@
 //   <owner>-<n>.txt     a drawing with unsaved changes, in the drawing format
 //   <owner>-<n>.json    where it belongs: {"path": ..., "title": ...}
 //   open-<sha1>.lock    a drawing file shown by a running editor, named by its path
+// and the backups of saves (NAME.<...>~), which are the saves' own and left alone.
 
 #include "files/RecoveryStore.h"
 
@@ -21,7 +22,6 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -113,7 +113,8 @@ RecoveryStore::~RecoveryStore()
 
 QString RecoveryStore::DefaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
+    // The one the saves keep their backups in, when a file's own folder takes none.
+    return RecoveryFolder();
 }
 
 QString RecoveryStore::LockPath(const QString& owner) const { return Dir + u'/' + owner + LockEnding; }

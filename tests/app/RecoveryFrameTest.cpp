@@ -101,10 +101,11 @@ TEST_F(RecoveryFrameTest, AWindowKeepsItsUnsavedChangesUntilTheyAreSavedOrTheWin
     ASSERT_EQ(Contents(wall), Written(Document(child).Layers()));
     EXPECT_TRUE(Kept().isEmpty());
 
-    // Changed again, then the window closes.
+    // Changed again, then the window closes with its changes discarded.
     QTest::mouseClick(child->View(), Qt::LeftButton, Qt::NoModifier, {760, 320});
     Settle();
     ASSERT_TRUE(WaitForKept(1));
+    Answers.Answers = {PromptAnswer::Discard};
     QPointer<CChildFrame> closing = child;
     child->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 2000));
@@ -155,6 +156,15 @@ TEST_F(RecoveryFrameTest, RecoverOpensEachDrawingInAWindowOfItsOwnWithItsPathAnd
     EXPECT_EQ(Contents(wall), wallEdited);
     EXPECT_EQ(children[1]->windowTitle(), "wall.txt");
     EXPECT_EQ(Kept(), QStringList{owner + "-2.txt"});
+
+    // The other is asked about under its old title, and discarded.
+    Answers.Messages.clear();
+    Answers.Answers = {PromptAnswer::Discard};
+    QPointer<CChildFrame> untitledWindow = children[2];
+    untitledWindow->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return untitledWindow.isNull(); }, 2000));
+    EXPECT_EQ(Answers.Texts(), QStringList{"Save changes to Plinthar2?"});
+    EXPECT_TRUE(Kept().isEmpty());
 }
 
 TEST_F(RecoveryFrameTest, DiscardRemovesThemAlsoWithADrawingOnTheCommandLine)
