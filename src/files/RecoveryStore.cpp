@@ -4,7 +4,7 @@
 //   <owner>.lock        an editor's own lock (QLockFile: process id, program, host)
 //   <owner>-<n>.txt     a drawing with unsaved changes, in the drawing format
 //   <owner>-<n>.json    where it belongs: {"path": ..., "title": ...}
-//   open-<sha1>.lock    a drawing file shown by a running editor, named by its path
+//   open-<name>-<hash>.lock  a drawing file shown by a running editor, named after its path
 // and the backups of saves (NAME.<...>~), which are the saves' own and left alone.
 
 #include "files/RecoveryStore.h"
@@ -230,6 +230,18 @@ QString RecoveryStore::OpenMarkKey(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+QString RecoveryStore::OpenMarkName(const QString& key)
+{
+    // The file's name for a person looking in the folder, the hash of its
+    // whole path to tell files of one name apart.
+    QString shown = QFileInfo(key).fileName().left(60);
+    for (QChar& c : shown)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'.' && c != u'-' && c != u'_')
+            c = u'_';
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
+    return OpenMarkPrefix + shown + u'-' + QString::fromLatin1(hash) + LockEnding;
+}
+
 RecoveryStore::OpenMark RecoveryStore::MarkOpen(const QString& path)
 {
     if (!Usable() || path.isEmpty())
@@ -239,8 +251,7 @@ RecoveryStore::OpenMark RecoveryStore::MarkOpen(const QString& path)
         ++held->second.Count;
         return {.Held = key};
     }
-    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
-    auto lock = LongLock(Dir + u'/' + OpenMarkPrefix + QString::fromLatin1(hash) + LockEnding);
+    auto lock = LongLock(Dir + u'/' + OpenMarkName(key));
     if (lock->tryLock(0)) {
         OpenMarks[key] = HeldMark{std::move(lock), 1};
         return {.Held = key};

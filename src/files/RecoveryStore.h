@@ -83,6 +83,7 @@ private:
     QString LockPath(const QString& owner) const;
     QString OriginPath(const QString& id) const;
     static QString OpenMarkKey(const QString& path);
+    static QString OpenMarkName(const QString& key);
     void TidyLeftovers();
 
     QString Dir;

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,8 @@ TEST_F(RecoveryStoreTest, OpenMarksTellThisEditorFromAnother)
     EXPECT_FALSE(first.Elsewhere);
     EXPECT_FALSE(second.Elsewhere);
     ASSERT_FALSE(first.Held.isEmpty());
+    EXPECT_EQ(Names().filter(QRegularExpression("^open-wall\\.txt-[0-9a-f]{20}\\.lock$")).size(), 1)
+        << Names().join(' ').toStdString();
 
     // The other editor sees it marked, by this process, under any of its names.
     RecoveryStore::OpenMark other = there.MarkOpen(Dir.filePath("./link.txt"));
