@@ -1,6 +1,7 @@
 // The drawing window and its view.
 
 #include "app/CChildFrame.h"
+#include "filecommands/DiskWatch.h"
 #include "files/DrawingRecovery.h"
 #include "view/CPlintharView.h"
 
@@ -52,6 +53,10 @@ void CChildFrame::KeepRecoveryIn(RecoveryStore& store)
     DrawingKeeper = new DrawingRecovery(store, DrawingView->State().Document, this);
     // Never while the picture is painted: a write then waits for the paint to end.
     DrawingKeeper->Busy = [view = DrawingView] { return view->IsPainting(); };
+    DrawingKeeper->FileState = [view = DrawingView] {
+        const DiskWatch& disk = view->FileOnDisk();
+        return disk.Path() == view->State().DrawingPath() ? disk.Known().ToJson() : QJsonObject();
+    };
 }
 
 void CChildFrame::ShowTitle()

@@ -11,6 +11,7 @@
 #include "app/FrameMenus.h"
 #include "app/FrameStatusBar.h"
 #include "app/WindowManagerDialog.h"
+#include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
 #include "files/DrawingFile.h"
 #include "files/DrawingRecovery.h"
@@ -184,6 +185,9 @@ CChildFrame* CMainFrame::OpenRecoveredDrawing(const RecoveryEntry& entry)
         child->SetDocumentTitle(TitleFromPath(entry.Origin.Path));
     // Nothing of it is in its file yet: modified, with no history to undo.
     document.MarkModified();
+    // The file as the window that crashed knew it: one changed since is asked about before Save.
+    if (!entry.Origin.Path.isEmpty() && !entry.Origin.File.isEmpty())
+        child->View()->FileOnDisk().Follow(entry.Origin.Path, FileStamp::FromJson(entry.Origin.File));
     if (DrawingRecovery* recovery = child->Recovery())
         recovery->Adopt(entry);
     if (!entry.Origin.Path.isEmpty())

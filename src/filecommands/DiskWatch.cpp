@@ -24,6 +24,29 @@ FileStamp FileStamp::Of(const QString& path)
     };
 }
 
+QJsonObject FileStamp::ToJson() const
+{
+    if (!Exists)
+        return {};
+    return {{QStringLiteral("size"), QString::number(Size)},
+            {QStringLiteral("modifiedNs"), QString::number(ModifiedNs)},
+            {QStringLiteral("device"), QString::number(Device)},
+            {QStringLiteral("inode"), QString::number(Inode)}};
+}
+
+FileStamp FileStamp::FromJson(const QJsonObject& json)
+{
+    bool ok[4] = {};
+    const FileStamp stamp{
+        .Exists = true,
+        .Size = json.value(QStringLiteral("size")).toString().toLongLong(&ok[0]),
+        .ModifiedNs = json.value(QStringLiteral("modifiedNs")).toString().toLongLong(&ok[1]),
+        .Device = json.value(QStringLiteral("device")).toString().toULongLong(&ok[2]),
+        .Inode = json.value(QStringLiteral("inode")).toString().toULongLong(&ok[3]),
+    };
+    return ok[0] && ok[1] && ok[2] && ok[3] ? stamp : FileStamp{};
+}
+
 DiskWatch::DiskWatch(QObject* parent) : QObject(parent)
 {
     Settle.setSingleShot(true);

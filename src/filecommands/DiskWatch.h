@@ -4,6 +4,7 @@
 // saves and noticed while the drawing is open.
 
 #include <QFileSystemWatcher>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -21,6 +22,11 @@ struct FileStamp {
     // The file `path` names now, through symbolic links.
     static FileStamp Of(const QString& path);
     bool operator==(const FileStamp&) const = default;
+
+    // As text that keeps every digit, for a recovery note; a note that is no
+    // stamp gives a file that does not exist.
+    QJsonObject ToJson() const;
+    static FileStamp FromJson(const QJsonObject& json);
 };
 
 class DiskWatch final : public QObject {

@@ -69,7 +69,8 @@ void DrawingRecovery::Write()
     if (Id.isEmpty())
         Id = Store.NewEntry();
     // A failed write is tried again at the next change; the drawing itself is untouched.
-    if (Store.Write(Id, Document->Layers(), {Document->DrawingPath(), Document->Title()}))
+    const RecoveryOrigin origin{Document->DrawingPath(), Document->Title(), FileState ? FileState() : QJsonObject()};
+    if (Store.Write(Id, Document->Layers(), origin))
         Unwritten.invalidate();
 }
 

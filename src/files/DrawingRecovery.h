@@ -30,6 +30,8 @@ public:
 
     // True while the window paints: a write then waits a moment.
     std::function<bool()> Busy;
+    // What the window knows of the drawing's file, asked at each write.
+    std::function<QJsonObject()> FileState;
 
     // Takes over a recovered drawing's entry, which already holds the drawing
     // as it stands: it stays until the drawing is saved or discarded.

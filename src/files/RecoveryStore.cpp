@@ -3,7 +3,7 @@
 // Names in the folder:
 //   <owner>.lock        an editor's own lock (QLockFile: process id, program, host)
 //   <owner>-<n>.txt     a drawing with unsaved changes, in the drawing format
-//   <owner>-<n>.json    where it belongs: {"path": ..., "title": ...}
+//   <owner>-<n>.json    where it belongs: {"path": ..., "title": ..., "file": {...}}
 //   open-<name>-<hash>.lock  a drawing file shown by a running editor, named after its path
 // and the backups of saves (NAME.<...>~), which are the saves' own and left alone.
 
@@ -62,7 +62,8 @@ RecoveryOrigin ReadOrigin(const QString& path)
         return {};
     // A note is a few hundred bytes; anything far larger is not one of ours.
     const QJsonObject note = QJsonDocument::fromJson(file.read(1 << 16)).object();
-    return {note.value(QStringLiteral("path")).toString(), note.value(QStringLiteral("title")).toString()};
+    return {note.value(QStringLiteral("path")).toString(), note.value(QStringLiteral("title")).toString(),
+            note.value(QStringLiteral("file")).toObject()};
 }
 
 bool WriteOrigin(const QString& path, const RecoveryOrigin& origin)
@@ -70,7 +71,9 @@ bool WriteOrigin(const QString& path, const RecoveryOrigin& origin)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QJsonObject note{{QStringLiteral("path"), origin.Path}, {QStringLiteral("title"), origin.Title}};
+    QJsonObject note{{QStringLiteral("path"), origin.Path}, {QStringLiteral("title"), origin.Title}};
+    if (!origin.File.isEmpty())
+        note.insert(QStringLiteral("file"), origin.File);
     const QByteArray bytes = QJsonDocument(note).toJson(QJsonDocument::Compact);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

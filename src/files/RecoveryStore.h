@@ -9,6 +9,7 @@
 #include "model/Layer.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <map>
 #include <memory>
@@ -17,10 +18,13 @@
 class QLockFile;
 
 // Where a recovered drawing belongs: the path it was kept at (empty: none
-// yet) and the title its window showed.
+// yet), the title its window showed, and what its window knew of that file
+// (kept as the window gave it), so that a change made to the file after the
+// crash is still noticed.
 struct RecoveryOrigin {
     QString Path;
     QString Title;
+    QJsonObject File;
     bool operator==(const RecoveryOrigin&) const = default;
 };
 

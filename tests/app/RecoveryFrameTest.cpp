@@ -5,6 +5,7 @@
 // offered; a file another editor shows opens with a warning.
 
 #include "ShellFixture.h"
+#include "filecommands/DiskWatch.h"
 #include "files/DrawingFile.h"
 #include "files/DrawingRecovery.h"
 #include "files/RecoveryStore.h"
@@ -121,7 +122,7 @@ TEST_F(RecoveryFrameTest, RecoverOpensEachDrawingInAWindowOfItsOwnWithItsPathAnd
     const QByteArray wallEdited = DrawingWith({1, 500, 520});
     const QByteArray untitled = DrawingWith({40});
     ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
-    ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, wallEdited, wall, "wall.txt"));
+    ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, wallEdited, wall, "wall.txt", FileStamp::Of(wall).ToJson()));
     ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 2, untitled, "", "Plinthar2"));
 
     CMainFrame& frame = Start();
@@ -165,6 +166,34 @@ TEST_F(RecoveryFrameTest, RecoverOpensEachDrawingInAWindowOfItsOwnWithItsPathAnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return untitledWindow.isNull(); }, 2000));
     EXPECT_EQ(Answers.Texts(), QStringList{"Save changes to Plinthar2?"});
     EXPECT_TRUE(Kept().isEmpty());
+}
+
+TEST_F(RecoveryFrameTest, AFileChangedSinceTheCrashIsAskedAboutBeforeSaveWritesOverIt)
+{
+    const QString wall = Dir.filePath("wall.txt");
+    ASSERT_TRUE(PutFile(wall, DrawingWith({1})));
+    const QJsonObject known = FileStamp::Of(wall).ToJson();
+    ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
+    ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, DrawingWith({1, 500}), wall, "wall.txt", known));
+    // Another program writes the file after the crash.
+    const QByteArray theirs = DrawingWith({7, 8, 9});
+    ASSERT_TRUE(PutFile(wall, theirs));
+
+    CMainFrame& frame = Start();
+    Settle();
+    ASSERT_EQ(frame.ActiveChild()->windowTitle(), "wall.txt*");
+    Answers.Messages.clear();
+    Answers.Answers = {PromptAnswer::No};
+    QTest::keyClick(frame.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Answers.Texts(), QStringList{"wall.txt changed on disk since it was opened. Overwrite it?"});
+    EXPECT_EQ(Contents(wall), theirs);
+    EXPECT_EQ(Kept().size(), 1) << "the recovered drawing is still unsaved";
+
+    // The window that recovered it is the one that shows the file.
+    frame.OpenDrawing(wall);
+    Settle();
+    EXPECT_EQ(frame.Children().size(), 2);
 }
 
 TEST_F(RecoveryFrameTest, DiscardRemovesThemAlsoWithADrawingOnTheCommandLine)

@@ -87,14 +87,16 @@ TEST_F(DrawingRecoveryTest, WrittenOnceTheDrawingRestsAndGoneWhenNothingIsUnsave
     EXPECT_EQ(Note().value("title").toString(), "Plinthar1");
     EXPECT_EQ(Note().value("path").toString(), "");
 
-    // Kept up to date, with where the drawing now belongs.
+    // Kept up to date, with where the drawing now belongs and what the window knows of that file.
     Doc.SetDrawingPath(Dir.filePath("wall.txt"));
     Doc.SetTitle(QStringLiteral("wall.txt"));
+    Recovery->FileState = [] { return QJsonObject{{"size", "91"}}; };
     PlaceBrick(200);
     const QByteArray edited = WrittenDrawing(Doc.Layers());
     ASSERT_TRUE(RunFor(QuietMs * 10, [&] { return Contents(File()) == edited; }));
     EXPECT_EQ(Note().value("path").toString(), Dir.filePath("wall.txt"));
     EXPECT_EQ(Note().value("title").toString(), "wall.txt");
+    EXPECT_EQ(Note().value("file").toObject(), (QJsonObject{{"size", "91"}}));
 
     // Undone back to nothing unsaved: gone at once, and back with the redo.
     Doc.UndoStack().undo();

@@ -37,13 +37,16 @@ inline bool LeaveStaleLock(const QString& folder, const QString& owner)
     return PutFile(folder + u'/' + owner + QStringLiteral(".lock"), lock);
 }
 
-// One drawing of `owner` with the note of where it belonged.
+// One drawing of `owner` with the note of where it belonged (and what its
+// window knew of that file).
 inline bool LeaveEntry(const QString& folder, const QString& owner, int number, const QByteArray& drawing,
-                       const QString& path, const QString& title)
+                       const QString& path, const QString& title, const QJsonObject& file = {})
 {
     QDir().mkpath(folder);
     const QString id = folder + u'/' + owner + u'-' + QString::number(number);
-    const QJsonObject note{{QStringLiteral("path"), path}, {QStringLiteral("title"), title}};
+    QJsonObject note{{QStringLiteral("path"), path}, {QStringLiteral("title"), title}};
+    if (!file.isEmpty())
+        note.insert(QStringLiteral("file"), file);
     return PutFile(id + QStringLiteral(".txt"), drawing) &&
            PutFile(id + QStringLiteral(".json"), QJsonDocument(note).toJson());
 }
