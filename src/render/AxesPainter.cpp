@@ -18,6 +18,9 @@ namespace {
 
 constexpr double MarkerLength = 400;
 
+// The grid's lines always end at the client area's bottom edge, even when
+// only part of it is painted: a line ending elsewhere would truncate to
+// other pixels.
 QRect ClientRect(const PaintContext& ctx) { return QRect(QPoint(0, 0), ctx.ClientSize); }
 
 void PaintMarker(PaintContext& ctx, double x, double y, const QPen& axes, const QPen& grid)
@@ -63,7 +66,8 @@ void PaintDisplayAxesAt(PaintContext& ctx, double x, double y)
 int PaintActiveLayerAxesAt(PaintContext& ctx, double x, double y)
 {
     if (ctx.Active.Reset) {
-        ctx.Report.Say(ActiveLayerResetText, PromptIcon::Information);
+        if (ctx.Reporting)
+            ctx.Report.Say(ActiveLayerResetText, PromptIcon::Information);
         return -1;
     }
     const std::optional<std::int64_t> height = ActiveLayerHeight(ctx.View.Layers(), ctx.Active.Axes);

@@ -9,6 +9,9 @@
 
 #include "model/DrawingState.h"
 
+#include <algorithm>
+#include <cmath>
+
 const QString EmptyCatalogueText = QStringLiteral("Unable to find brick style\nTheBrickTypes->pBase==NULL");
 const QString MissingStyleText = QStringLiteral("Unable to find brick style\nFinished searching the brick styles.");
 
@@ -30,6 +33,8 @@ GeometryOf GeometryFor(Side side)
 
 void ReportMissingStyle(PaintContext& ctx, Side side)
 {
+    if (!ctx.Reporting)
+        return;
     if (!ctx.View.TheBrickTypes.IsEmpty()) {
         ctx.Report.Log(MissingStyleText);
         return;
@@ -69,6 +74,22 @@ int PaintOneFace(PaintContext& ctx, Side side, QPoint anchor, std::int32_t rotat
 
 } // namespace
 
+QRect BrickBoxBounds(QPoint anchor, const BrickStyle* style, std::int32_t rotation)
+{
+    if (!style)
+        return QRect(anchor, anchor).adjusted(-1, -1, 1, 1);
+    const BoxExtents box = BrickExtents(*style, rotation);
+    // Corners truncate toward the anchor, so these bounds hold them all; the
+    // pixel more covers the outline drawn on the edges.
+    const double across = ProjectionC * (std::fabs(box.hx) + std::fabs(box.hy));
+    const double upright = across + std::fabs(box.hz);
+    // Far larger than any window, and far from overflowing round the anchor.
+    constexpr int Limit = 1 << 24;
+    const int dx = std::min(TruncateToInt(across), Limit) + 2;
+    const int dy = std::min(TruncateToInt(upright), Limit) + 2;
+    return QRect(QPoint(anchor.x() - dx, anchor.y() - dy), QPoint(anchor.x() + dx, anchor.y() + dy));
+}
+
 int PaintBrickGuarded(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick,
                       bool selectionMayShow)
 {
@@ -79,10 +100,26 @@ int PaintBrickGuarded(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const
     const std::int32_t selected = selectionMayShow ? brick.Selected : 0;
     // One search serves all three faces; each face still reports on its own.
     const BrickStyle* style = ctx.Styles->Find(brick.StyleId);
+    if (!ctx.Area.empty()) {
+        const QRect bounds = BrickBoxBounds(at, style, brick.Rotation);
+        if (std::none_of(ctx.Area.begin(), ctx.Area.end(), [&](const QRect& r) { return r.intersects(bounds); }))
+            return -1;
+    }
     PaintSide(ctx, Side::Y, style, at, brick.Rotation, selected);
     PaintSide(ctx, Side::Up, style, at, brick.Rotation, selected);
     PaintSide(ctx, Side::X, style, at, brick.Rotation, selected);
     return 0;
+}
+
+void ReportBrickStyle(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick)
+{
+    const QPointF anchor = BrickAnchor(double(x0), double(y0), brick.X, brick.Y);
+    if (!AnchorInClient(anchor, ctx.ClientSize.width(), ctx.ClientSize.height()))
+        return;
+    if (ctx.Styles->Find(brick.StyleId))
+        return;
+    for (Side side : {Side::Y, Side::Up, Side::X})
+        ReportMissingStyle(ctx, side);
 }
 
 int PaintBrick(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick,

@@ -4,9 +4,11 @@
 
 #include "render/PaintContext.h"
 
+#include "model/BrickStyle.h"
 #include "model/PlacedBrick.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
@@ -31,5 +33,13 @@ int PaintFaceX(PaintContext& ctx, QPoint anchor, std::int32_t rotation, std::int
 
 // PaintBrick for callers that already hold a PainterToolsGuard on ctx.Surface
 // and PaintResources on ctx: the per-brick path of the layer painters.
+// When ctx.Area is set, only a brick whose box touches it is painted.
 int PaintBrickGuarded(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick,
                       bool selectionMayShow);
+
+// What PaintBrickGuarded would report of `brick`, without painting it.
+void ReportBrickStyle(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick);
+
+// The screen pixels a brick anchored at `anchor` may touch, outline included;
+// a brick of no style paints nothing, and gets the pixels round its anchor.
+QRect BrickBoxBounds(QPoint anchor, const BrickStyle* style, std::int32_t rotation);

@@ -56,6 +56,13 @@ QString StyleLabelText(std::int32_t id, const QString& name)
     return (QString::number(id) + QLatin1Char(':') + name).left(159);
 }
 
+QRect LabelBox(const QString& text, int x, int y, QPaintDevice* device)
+{
+    const QFontMetrics metrics(LabelFont(), device);
+    // An opaque label: the background covers the text's advance and cell height.
+    return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+}
+
 int DrawLabel(PaintContext& ctx, const QString& text, int x, int y)
 {
     QPainter& window = ctx.Window;
@@ -63,8 +70,7 @@ int DrawLabel(PaintContext& ctx, const QString& text, int x, int y)
     const QFont font = LabelFont();
     window.setFont(font);
     const QFontMetrics metrics(font, window.device());
-    // An opaque label: the background covers the text's advance and cell height.
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const QRect box = LabelBox(text, x, y, window.device());
     window.fillRect(box, QColor::fromRgb(LabelBackground));
     window.setPen(QColor::fromRgb(LabelText));
     window.drawText(QPoint(x, y + metrics.ascent()), text);
@@ -72,12 +78,29 @@ int DrawLabel(PaintContext& ctx, const QString& text, int x, int y)
     return 0;
 }
 
-void PaintStyleLabel(PaintContext& ctx)
+std::optional<QString> StyleLabel(const PaintContext& ctx)
 {
     const BrickStyle* style = ctx.View.TheBrickTypes.Find(ctx.Settings.CurrentStyle);
     if (!style)
-        return;
-    DrawLabel(ctx, StyleLabelText(style->Id, style->Name), 15, 215);
+        return std::nullopt;
+    return StyleLabelText(style->Id, style->Name);
+}
+
+void PaintStyleLabel(PaintContext& ctx)
+{
+    if (const std::optional<QString> text = StyleLabel(ctx))
+        DrawLabel(ctx, *text, StyleLabelAt.x(), StyleLabelAt.y());
+}
+
+std::vector<QRect> LabelBoxes(PaintContext& ctx, QPaintDevice* device)
+{
+    std::vector<QRect> boxes;
+    boxes.push_back(LabelBox(FrontLabelText(ctx.View.SampleFaceY), FrontLabelAt.x(), FrontLabelAt.y(), device));
+    if (const std::optional<QString> text = StyleLabel(ctx))
+        boxes.push_back(LabelBox(*text, StyleLabelAt.x(), StyleLabelAt.y(), device));
+    for (const PlacedLabel& label : DebugOverlayLabels(ctx))
+        boxes.push_back(LabelBox(label.Text, label.At.x(), label.At.y(), device));
+    return boxes;
 }
 
 std::vector<PlacedLabel> DebugOverlayLabels(PaintContext& ctx)

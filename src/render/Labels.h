@@ -5,8 +5,11 @@
 #include "render/PaintContext.h"
 
 #include <QFont>
+class QPaintDevice;
 #include <QString>
 #include <QPoint>
+#include <QRect>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
@@ -34,5 +37,16 @@ struct PlacedLabel {
 // the height is that of ctx.Active.After (50 or more lowered to 49), which it
 // reports as the value ActiveLayer is left with.
 std::vector<PlacedLabel> DebugOverlayLabels(PaintContext& ctx);
+// Where the "Front" label and the style label are drawn.
+inline constexpr QPoint FrontLabelAt{15, 15};
+inline constexpr QPoint StyleLabelAt{15, 215};
+
+// The box DrawLabel fills for `text` at (x, y) on `device`.
+QRect LabelBox(const QString& text, int x, int y, QPaintDevice* device);
+// The style label's text, when the current style is in the catalogue.
+std::optional<QString> StyleLabel(const PaintContext& ctx);
+// The boxes of every label the scene draws, as DrawLabel would fill them on `device`.
+std::vector<QRect> LabelBoxes(PaintContext& ctx, QPaintDevice* device);
+
 // Draws DebugOverlayLabels on the view's window.
 void PaintDebugOverlay(PaintContext& ctx);

@@ -2,12 +2,60 @@
 
 #include "render/LayerPainter.h"
 
+#include "render/BrickIndex.h"
 #include "render/BrickPainter.h"
 #include "render/PaintTools.h"
 #include "render/ScenePainter.h"
 #include "render/ScenePoints.h"
 
 #include "model/DrawingState.h"
+
+namespace {
+
+// The anchors, relative to the layer's origin, of the bricks the paint may
+// reach: the whole client area, or the area widened by the largest box.
+std::vector<QRectF> AnchorAreas(const PaintContext& ctx, ScenePoint origin)
+{
+    std::vector<QRectF> areas;
+    const QPointF shift(-double(origin.x), -double(origin.y));
+    // A pixel more each way: the index adds its sums in another order than
+    // the anchor test, which stays the one that decides.
+    if (ctx.Area.empty()) {
+        areas.push_back(QRectF(QPointF(-1, -1), QSizeF(ctx.ClientSize) + QSizeF(2, 2)).translated(shift));
+        return areas;
+    }
+    const BoxReach reach = LargestBoxReach(ctx.View.TheBrickTypes);
+    for (const QRect& r : ctx.Area)
+        areas.push_back(QRectF(r).adjusted(-reach.Across - 1, -reach.Upright - 1, reach.Across + 1, reach.Upright + 1)
+                            .translated(shift));
+    return areas;
+}
+
+// The indices, in list order, of the bricks of `layer` the paint visits; null
+// when it visits them all.
+const std::vector<std::uint32_t>* Candidates(const PaintContext& ctx, int slot, const DrawingLayer& layer,
+                                             ScenePoint origin, std::vector<std::uint32_t>& storage)
+{
+    if (!ctx.Index || !ctx.Index->Ready(slot, layer.Bricks.size()))
+        return nullptr;
+    ctx.Index->Slot(slot).Collect(AnchorAreas(ctx, origin), storage);
+    return &storage;
+}
+
+template <typename Visit>
+void ForEachCandidate(const PaintContext& ctx, int slot, const DrawingLayer& layer, ScenePoint origin, Visit visit)
+{
+    std::vector<std::uint32_t> storage;
+    if (const auto* some = Candidates(ctx, slot, layer, origin, storage)) {
+        for (std::uint32_t i : *some)
+            visit(layer.Bricks[i]);
+        return;
+    }
+    for (const PlacedBrick& brick : layer.Bricks)
+        visit(brick);
+}
+
+} // namespace
 
 int PaintBricksOfLayer(PaintContext& ctx, int slot, ScenePoint origin, bool selectionMayShow)
 {
@@ -16,12 +64,24 @@ int PaintBricksOfLayer(PaintContext& ctx, int slot, ScenePoint origin, bool sele
         return -1;
     PaintResources resources(ctx);
     PainterToolsGuard guard(ctx.Surface);
-    for (const PlacedBrick& brick : layer->Bricks)
+    ForEachCandidate(ctx, slot, *layer, origin, [&](const PlacedBrick& brick) {
         PaintBrickGuarded(ctx, origin.x, origin.y, brick, selectionMayShow);
+    });
     return 0;
 }
 
 int PaintLayer(PaintContext& ctx, int slot)
 {
     return PaintBricksOfLayer(ctx, slot, ScreenLayerOrigin(ctx, slot), slot == ctx.Active.Selection);
+}
+
+void ReportLayer(PaintContext& ctx, int slot)
+{
+    const DrawingLayer* layer = ctx.View.Layers().Slot(slot);
+    if (!layer)
+        return;
+    PaintResources resources(ctx);
+    const ScenePoint origin = ScreenLayerOrigin(ctx, slot);
+    ForEachCandidate(ctx, slot, *layer, origin,
+                     [&](const PlacedBrick& brick) { ReportBrickStyle(ctx, origin.x, origin.y, brick); });
 }

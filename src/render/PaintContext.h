@@ -9,13 +9,16 @@
 
 #include "model/ActiveLayer.h"
 
+#include <QRect>
 #include <QSize>
+#include <vector>
 
 class QPainter;
 class DrawingState;
 struct SharedSettings;
 class PaintTools;
 class StyleIndex;
+class BrickIndex;
 
 struct PaintContext {
     // Each step sees ActiveLayer as the drawing window's picture would show
@@ -38,4 +41,13 @@ struct PaintContext {
     // called on its own makes its own when these are null.
     PaintTools* Tools = nullptr;
     const StyleIndex* Styles = nullptr;
+    // The anchor buckets of the drawing's layers, when the caller keeps them
+    // up to date: the layers then visit only the bricks of the area painted.
+    const BrickIndex* Index = nullptr;
+    // When not empty, the paint covers only these rectangles (the caller
+    // clips the painter to them); bricks whose box misses them are skipped.
+    std::vector<QRect> Area;
+    // False for a piece of a picture painted beside others: what the picture
+    // would say is worked out once, by its own pass.
+    bool Reporting = true;
 };

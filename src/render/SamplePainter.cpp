@@ -64,3 +64,17 @@ void PaintSampleFrame(QPainter& surface)
     for (const auto& l : Lines)
         surface.drawLine(l[0], l[1], l[2], l[3]);
 }
+
+QRect SamplePanelBounds(const PaintContext& ctx)
+{
+    QRect bounds(QPoint(16, 16), QPoint(204, 214));
+    const BoxExtents box = SampleExtents(ctx);
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            for (int sz : {-1, 1}) {
+                const QPoint corner = BoxCorner(SampleCentre, box, sx, sy, sz);
+                bounds |= QRect(corner, corner);
+            }
+    // The outline's pixels round every edge.
+    return bounds.adjusted(-2, -2, 2, 2);
+}

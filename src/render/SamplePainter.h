@@ -7,6 +7,7 @@
 
 #include "model/BrickStyleList.h"
 
+#include <QRect>
 #include <cstdint>
 
 // The style the sample shows: CurrentStyle's, else the first of the list,
@@ -21,3 +22,6 @@ BoxExtents SampleExtents(const PaintContext& ctx);
 int PaintSampleFaceY(PaintContext& ctx);
 int PaintSampleFaceUp(PaintContext& ctx);
 int PaintSampleFaceX(PaintContext& ctx);
+
+// The pixels the panel's frame, cross-hair and sample brick may touch.
+QRect SamplePanelBounds(const PaintContext& ctx);

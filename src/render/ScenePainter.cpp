@@ -18,7 +18,15 @@ int PaintScene(PaintContext& ctx)
     ctx.EmptyCatalogueReported = false;
     PaintResources resources(ctx);
     PainterToolsGuard surfaceGuard(ctx.Surface);
+    PaintSceneBody(ctx);
+    PaintSceneFurniture(ctx);
+    return 0;
+}
 
+void PaintSceneBody(PaintContext& ctx)
+{
+    PaintResources resources(ctx);
+    PainterToolsGuard surfaceGuard(ctx.Surface);
     PaintBackground(ctx);
     const ScenePoint ground = GroundMarker(ctx);
     PaintGroundAxesAt(ctx, double(ground.x), double(ground.y));
@@ -31,16 +39,31 @@ int PaintScene(PaintContext& ctx)
     const SlotRange layers = ViewModeSlots(ctx.View.ViewMode, ctx.Active.Layers);
     for (int slot = layers.First; slot <= layers.Last; ++slot)
         PaintLayer(ctx, slot);
+}
 
+void ReportSceneBody(PaintContext& ctx)
+{
+    // What PaintSceneBody would say, in its order: the marker's reset, then
+    // each missing style of the layers.
+    if (ctx.Active.Axes != 0 && ctx.Active.Reset)
+        ctx.Report.Say(ActiveLayerResetText, PromptIcon::Information);
+    const SlotRange layers = ViewModeSlots(ctx.View.ViewMode, ctx.Active.Layers);
+    for (int slot = layers.First; slot <= layers.Last; ++slot)
+        ReportLayer(ctx, slot);
+}
+
+void PaintSceneFurniture(PaintContext& ctx)
+{
+    PaintResources resources(ctx);
+    PainterToolsGuard surfaceGuard(ctx.Surface);
     PaintSampleFrame(ctx.Surface);
     PaintSampleFaceY(ctx);
     PaintSampleFaceUp(ctx);
     PaintSampleFaceX(ctx);
 
-    DrawLabel(ctx, FrontLabelText(ctx.View.SampleFaceY), 15, 15);
+    DrawLabel(ctx, FrontLabelText(ctx.View.SampleFaceY), FrontLabelAt.x(), FrontLabelAt.y());
     PaintStyleLabel(ctx);
     ctx.Report.ActiveLayer = ctx.Active.After;
-    return 0;
 }
 
 void PaintBackground(PaintContext& ctx)

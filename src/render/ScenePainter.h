@@ -12,6 +12,15 @@
 // is empty (see ActiveLayerOfScene).
 int PaintScene(PaintContext& ctx);
 
+// PaintScene in two halves: the background, axes, grids and layers, then the
+// sample panel and the labels over them. Both use ctx.Active as it stands.
+void PaintSceneBody(PaintContext& ctx);
+void PaintSceneFurniture(PaintContext& ctx);
+// Reports what PaintSceneBody would report, painting nothing.
+void ReportSceneBody(PaintContext& ctx);
+// What PaintLayer would report of slot `slot`, painting nothing.
+void ReportLayer(PaintContext& ctx, int slot);
+
 // The pieces, in the order PaintScene calls them.
 void PaintBackground(PaintContext& ctx);
 void PaintGroundAxes(PaintContext& ctx, QPoint marker);

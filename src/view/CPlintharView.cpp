@@ -17,6 +17,7 @@
 #include "platform/Prompts.h"
 #include "render/PaintContext.h"
 #include "render/PaintReport.h"
+#include "render/SceneBands.h"
 #include "render/ScenePainter.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
     PostToOwner = [this](CommandId id) {
         QMetaObject::invokeMethod(this, [this, id] { RunCommand(id); }, Qt::QueuedConnection);
     };
+    connect(&Drawing.Document, &CPlintharDoc::DrawingChanged, this,
+            [this](const DrawingChange& change) { Repaint.Follow(change); });
     QUndoStack& stack = Drawing.Document.UndoStack();
     connect(&stack, &QUndoStack::indexChanged, this, &CPlintharView::UndoStateChanged);
     connect(&stack, &QUndoStack::cleanChanged, this, &CPlintharView::UndoStateChanged);
@@ -167,10 +170,7 @@ PaintReport CPlintharView::PaintScene()
         const QScopedValueRollback painting(Painting, true);
         if (BackBuffer.size() != size() || BackBuffer.isNull())
             BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        QPainter painter(&BackBuffer);
-        PaintContext ctx{painter, painter, size(), Drawing, Shared};
-        ::PaintScene(ctx);
-        report = std::move(ctx.Report);
+        report = Repaint.Paint(BackBuffer, size(), PaintThreadCount());
     }
     ++ScenePaints;
     // The picture is done: what the paint worked out is stored now.
@@ -199,6 +199,7 @@ void CPlintharView::PaintBackgroundNow()
         QPainter painter(&BackBuffer);
         PaintContext ctx{painter, painter, size(), Drawing, Shared};
         PaintViewBackground(ctx);
+        Repaint.Forget();
     }
     PictureFresh = true;
     repaint();

@@ -10,6 +10,7 @@
 #include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
 #include "model/DrawingState.h"
+#include "render/SceneRepaint.h"
 
 #include <QImage>
 #include <QPointer>
@@ -65,6 +66,8 @@ public:
     LogList* DebugLogWindow() const { return LogWindow; }
     // How many times the scene has been painted: one action paints it once.
     int ScenePaintCount() const { return ScenePaints; }
+    // Whether the last paint of the scene painted only what changed.
+    bool LastPaintWasPartial() const { return Repaint.LastPaintWasPartial(); }
 
     // The choosers: the layer chooser (32776), the style chooser (32799) and the
     // brick chooser of the key b. Tests put scripted ones in their place.
@@ -132,6 +135,8 @@ private:
 
     SharedSettings& Shared;
     DrawingState Drawing;
+    // Follows the drawing's changes so that a paint redraws only what changed.
+    SceneRepaint Repaint{Drawing, Shared};
     Prompts& UserPrompts;
     FileChooser& Chooser;
     DiskWatch Disk;

@@ -1,0 +1,22 @@
+#pragma once
+// The whole scene painted in horizontal bands at once, one band per thread,
+// each clipped to its rows of the one picture: the same pixels and the same
+// report as PaintScene on one thread.
+
+#include "render/PaintReport.h"
+
+#include <QImage>
+#include <QSize>
+
+class DrawingState;
+struct SharedSettings;
+class BrickIndex;
+
+// Threads the machine is best served by, at least 1.
+int PaintThreadCount();
+
+// Paints the scene of `view` into `image` (whose logical size is at least
+// `clientSize`) with `threads` threads (1 paints on the caller's thread
+// only). `index`, when given, must be prepared for the drawing.
+PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingState& view,
+                              const SharedSettings& settings, const BrickIndex* index, int threads);

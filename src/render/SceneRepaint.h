@@ -1,0 +1,77 @@
+#pragma once
+// Keeps a window's picture up to date at the least cost: after a change of
+// some bricks only the pixels those bricks covered before and cover after are
+// painted again, with everything of the scene that touches them, in the
+// scene's order; anything else paints the whole scene, in bands on every core.
+// Either way the picture is the one a full PaintScene gives.
+
+#include "render/BrickIndex.h"
+#include "render/PaintReport.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class DrawingState;
+struct SharedSettings;
+
+// Everything besides the bricks, the sample and the labels that the picture
+// depends on: when any of it differs from the last paint, all is painted again.
+struct SceneKey {
+    QSize ClientSize;
+    qreal PixelRatio = 1;
+    std::int32_t OffsetX = 0;
+    std::int32_t OffsetY = 0;
+    bool ShowGrid = false;
+    std::int32_t GridWidth = 0;
+    std::int32_t ActiveLayer = 0;
+    std::int32_t ViewMode = 0;
+    // The layer table's origin and which slots are used at which levels.
+    std::size_t Layers = 0;
+    // The catalogue's ids and sizes, which give every box its size.
+    std::size_t Styles = 0;
+
+    friend bool operator==(const SceneKey&, const SceneKey&) = default;
+};
+SceneKey KeyOfScene(const DrawingState& view, const SharedSettings& settings, QSize clientSize, qreal pixelRatio);
+
+class SceneRepaint {
+public:
+    SceneRepaint(const DrawingState& view, const SharedSettings& settings);
+
+    // Takes one change of the drawing into account (its document's signal).
+    void Follow(const DrawingChange& change);
+    // The picture no longer shows the scene (something else was drawn over it).
+    void Forget() { FullNeeded = true; }
+
+    // Brings `image` (of logical size `clientSize`) up to date; `threads` as
+    // for PaintSceneInBands. Returns what the paint would say.
+    PaintReport Paint(QImage& image, QSize clientSize, int threads);
+
+    // Whether the last Paint painted only part of the picture.
+    bool LastPaintWasPartial() const { return LastPartial; }
+    const BrickIndex& Index() const { return Bricks; }
+
+private:
+    PaintReport PaintAll(QImage& image, QSize clientSize, int threads);
+    // The rectangles to paint again, or nothing when a full paint is better.
+    std::optional<std::vector<QRect>> Damage(QSize clientSize) const;
+    std::vector<QRect> Furniture(const QImage& image, QSize clientSize) const;
+
+    const DrawingState& View;
+    const SharedSettings& Settings;
+    BrickIndex Bricks;
+    // The bricks changed since the last paint, each as it was and as it is.
+    std::vector<std::pair<int, PlacedBrick>> Changed;
+    bool FullNeeded = true;
+    bool LastPartial = false;
+    // What the last paint showed: its key, where its sample and labels lie,
+    // and whether it had anything to say (a partial paint would not say it).
+    std::optional<SceneKey> PaintedKey;
+    std::vector<QRect> PaintedFurniture;
+    bool PaintedSaidSomething = false;
+};
