@@ -49,6 +49,29 @@ void MakeBenchDrawing(Layer& layers, int brickCount, std::uint32_t seed)
     }
 }
 
+void MakeCulledBenchDrawing(Layer& layers, int brickCount, int inWindow)
+{
+    Layer shown;
+    MakeBenchDrawing(shown, inWindow);
+    layers.Clear();
+    for (int i = 0; i < BenchLayerCount; ++i)
+        layers.LayerSlots[size_t(i)] = DrawingLayer(shown.Slot(i)->Name(), shown.Slot(i)->Level);
+    const int copies = inWindow > 0 ? (brickCount - inWindow) / inWindow : 0;
+    for (int i = 0; i < BenchLayerCount; ++i) {
+        auto& bricks = layers.LayerSlots[size_t(i)]->Bricks;
+        for (const PlacedBrick& brick : shown.Slot(i)->Bricks) {
+            bricks.push_back(brick);
+            for (int c = 1; c <= copies; ++c) {
+                // Moving X by d moves the anchor d / sqrt 2 right and down:
+                // 3000 and more puts it past both edges.
+                PlacedBrick away = brick;
+                away.X += 3000 + 500 * c;
+                bricks.push_back(away);
+            }
+        }
+    }
+}
+
 std::int64_t CountBricks(const Layer& layers)
 {
     std::int64_t count = 0;

@@ -18,5 +18,10 @@ inline constexpr int BenchStyleCount = 51; // ids 0..50, the built-in catalogue
 // bricks dealt round the layers in turn. The same count gives the same drawing.
 void MakeBenchDrawing(Layer& layers, int brickCount, std::uint32_t seed = 20240611u);
 
+// `brickCount` bricks of which only `inWindow` lie inside the client area:
+// each brick of MakeBenchDrawing(inWindow) followed by copies of it moved off
+// the window, beyond its right and lower edges, dealt through the same layers.
+void MakeCulledBenchDrawing(Layer& layers, int brickCount, int inWindow);
+
 // The number of bricks in slots 0 up to the first empty slot.
 std::int64_t CountBricks(const Layer& layers);

@@ -7,6 +7,8 @@
 #include "model/SharedSettings.h"
 #include "platform/FileChooser.h"
 #include "platform/StreamPrompts.h"
+#include "render/BrickIndex.h"
+#include "render/SceneBands.h"
 #include "render/ScenePainter.h"
 
 #include <QImage>
@@ -74,6 +76,17 @@ struct ClickFixture {
 
     // Undo through the view's command, then the event loop until the posted
     // redraw has painted.
+    // Whether the window shows what a full paint of its drawing shows.
+    bool PictureIsFull()
+    {
+        QImage fresh(View.Picture().size(), View.Picture().format());
+        QPainter painter(&fresh);
+        PaintContext ctx{painter, painter, View.size(), View.State(), Settings};
+        PaintScene(ctx);
+        painter.end();
+        return fresh == View.Picture();
+    }
+
     void UndoOnce()
     {
         const int paintsBefore = View.ScenePaintCount();
@@ -108,8 +121,12 @@ void BM_PlacingClick(benchmark::State& state)
         state.SkipWithError("a click did not paint the scene exactly once");
     else if (!fixture.Prompts.Messages.isEmpty())
         state.SkipWithError("the click showed a message box");
+    // One more click, left standing: its picture must be a full paint's.
+    fixture.PlacingClick();
+    if (!fixture.PictureIsFull())
+        state.SkipWithError("after the click the window's picture differs from a full paint");
 }
-BENCHMARK(BM_PlacingClick)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlacingClick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UndoClick(benchmark::State& state)
 {
@@ -132,21 +149,24 @@ void BM_UndoClick(benchmark::State& state)
     }
     if (!fixture.Prompts.Messages.isEmpty())
         state.SkipWithError("the click or its undo showed a message box");
+    else if (!fixture.PictureIsFull())
+        state.SkipWithError("after the undo the window's picture differs from a full paint");
 }
-BENCHMARK(BM_UndoClick)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoClick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One full paint of the window's scene as the window paints it: in bands on
+// every core, through the anchor buckets.
 void BM_OnePaintScene(benchmark::State& state)
 {
     ClickFixture fixture(int(state.range(0)));
+    BrickIndex index;
+    index.Prepare(fixture.View.State().Layers(), fixture.View.State().TheBrickTypes);
     QImage image(BenchClientSize, QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter painter(&image);
-        PaintContext ctx{painter, painter, BenchClientSize, fixture.View.State(), fixture.Settings};
-        PaintScene(ctx);
-        painter.end();
+        PaintSceneInBands(image, BenchClientSize, fixture.View.State(), fixture.Settings, &index, PaintThreadCount());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_OnePaintScene)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePaintScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

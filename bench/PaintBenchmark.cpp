@@ -5,6 +5,8 @@
 #include "PaintFloor.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
+#include "render/BrickIndex.h"
+#include "render/SceneBands.h"
 #include "render/ScenePainter.h"
 
 #include <QImage>
@@ -25,20 +27,25 @@ struct PaintFixture {
     std::vector<PaintMessage> Messages;
     FloorScene Floor;
 
-    explicit PaintFixture(int bricks)
+    // The anchor buckets a drawing window keeps, built once as the window does.
+    BrickIndex Index;
+
+    explicit PaintFixture(int bricks, int inWindow = 0)
     {
         Layer layers;
-        MakeBenchDrawing(layers, bricks);
+        if (inWindow > 0)
+            MakeCulledBenchDrawing(layers, bricks, inWindow);
+        else
+            MakeBenchDrawing(layers, bricks);
         View.Document.ResetDrawing(std::move(layers));
         Floor = BuildFloorScene(View.Layers(), View.TheBrickTypes, BenchClientSize);
+        Index.Prepare(View.Layers(), View.TheBrickTypes);
     }
 
-    void PaintSceneOnto(QImage& image)
+    // The whole picture as a drawing window paints it, on `threads` threads.
+    void PaintSceneOnto(QImage& image, int threads)
     {
-        QPainter painter(&image);
-        PaintContext ctx{painter, painter, BenchClientSize, View, Settings};
-        PaintScene(ctx);
-        Messages = std::move(ctx.Report.Messages);
+        Messages = PaintSceneInBands(image, BenchClientSize, View, Settings, &Index, threads).Messages;
     }
 };
 
@@ -74,14 +81,15 @@ double SamePixels(const QImage& a, const QImage& b)
     return total > 0 ? double(same) / double(total) : 0.0;
 }
 
-void BM_PaintScene(benchmark::State& state)
+void PaintSceneOnThreads(benchmark::State& state, int threads)
 {
     PaintFixture fixture(int(state.range(0)));
     QImage image = NewImage();
     for (auto _ : state) {
-        fixture.PaintSceneOnto(image);
+        fixture.PaintSceneOnto(image, threads);
         benchmark::ClobberMemory();
     }
+    state.counters["threads"] = threads;
 
     QImage floor = NewImage();
     PaintFloorOnto(floor, fixture.Floor);
@@ -97,7 +105,41 @@ void BM_PaintScene(benchmark::State& state)
         state.SkipWithError("the scene showed a message box");
     state.SetItemsProcessed(std::int64_t(state.iterations()) * fixture.Floor.BricksDrawn);
 }
-BENCHMARK(BM_PaintScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every core, as a drawing window paints.
+void BM_PaintScene(benchmark::State& state)
+{
+    PaintSceneOnThreads(state, PaintThreadCount());
+}
+BENCHMARK(BM_PaintScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PaintSceneOneThread(benchmark::State& state)
+{
+    PaintSceneOnThreads(state, 1);
+}
+BENCHMARK(BM_PaintSceneOneThread)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A drawing of state.range(0) bricks of which 10,000 lie in the window: the
+// bricks outside cost next to nothing.
+void BM_PaintCulled(benchmark::State& state)
+{
+    constexpr int InWindow = 10000;
+    PaintFixture fixture(int(state.range(0)), InWindow);
+    QImage image = NewImage();
+    for (auto _ : state) {
+        fixture.PaintSceneOnto(image, PaintThreadCount());
+        benchmark::ClobberMemory();
+    }
+    // The same picture as the drawing of the 10,000 alone.
+    PaintFixture shown(InWindow);
+    QImage expected = NewImage();
+    shown.PaintSceneOnto(expected, 1);
+    if (image != expected)
+        state.SkipWithError("the bricks outside the window changed the picture");
+    state.counters["in_window"] = InWindow;
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * InWindow);
+}
+BENCHMARK(BM_PaintCulled)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PaintFloor(benchmark::State& state)
 {
@@ -110,6 +152,6 @@ void BM_PaintFloor(benchmark::State& state)
     state.counters["drawn"] = double(fixture.Floor.BricksDrawn) / double(fixture.Floor.BricksTotal);
     state.SetItemsProcessed(std::int64_t(state.iterations()) * fixture.Floor.BricksDrawn);
 }
-BENCHMARK(BM_PaintFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,8 +1,10 @@
-// The anchor buckets of each layer.
+// The anchor buckets of each layer, level by level of reach.
 
 #include "render/BrickIndex.h"
 
+#include "render/FaceGeometry.h"
 #include "render/Projection.h"
+#include "render/StyleIndex.h"
 
 #include "model/BrickStyleList.h"
 #include "model/Planometric.h"
@@ -12,45 +14,46 @@
 
 namespace {
 
-// Pixels on a side: a window of 1600 x 1000 spans some 400 buckets.
-constexpr double BucketSize = 64.0;
+// Level 0 holds boxes reaching up to 32 pixels from their anchor, in buckets
+// of 32; each level above doubles both. The last holds everything larger.
+constexpr double FirstReach = 32.0;
 
-QPointF LocalAnchor(const PlacedBrick& brick)
+double ReachOfLevel(int level) { return std::ldexp(FirstReach, level); }
+
+std::int64_t BucketOf(double v, double size)
 {
-    // The same sums as BrickAnchor with an origin of (0, 0).
-    return BrickAnchor(0.0, 0.0, brick.X, brick.Y);
-}
-
-} // namespace
-
-BoxReach LargestBoxReach(const BrickStyleList& styles)
-{
-    double largest = 0;
-    for (const BrickStyle& style : styles.Styles()) {
-        for (std::int32_t mm : {style.Width, style.Length, style.Height})
-            largest = std::max(largest, std::fabs(HalfExtent(mm)));
-    }
-    // Two half extents across, one more upright, and a pixel for truncation
-    // and the outline on each side.
-    const double across = ProjectionC * 2 * largest + 2;
-    return {across, across + largest};
-}
-
-std::int64_t LayerBrickIndex::BucketOf(double v)
-{
-    const double b = std::floor(v / BucketSize);
     // Anchors come from 32-bit positions, so buckets stay far inside these.
-    return std::int64_t(std::clamp(b, -1.0e15, 1.0e15));
+    return std::int64_t(std::clamp(std::floor(v / size), -1.0e15, 1.0e15));
 }
 
-std::uint64_t LayerBrickIndex::BucketKey(std::int64_t bx, std::int64_t by)
+std::uint64_t BucketKey(std::int64_t bx, std::int64_t by)
 {
     return (std::uint64_t(bx) << 32) ^ (std::uint64_t(by) & 0xffffffffu);
 }
 
-void LayerBrickIndex::Add(std::uint32_t index, Anchor at)
+} // namespace
+
+LayerBrickIndex::Filed LayerBrickIndex::FileOf(const PlacedBrick& brick, const StyleIndex& styles) const
 {
-    Buckets[BucketKey(BucketOf(at.X), BucketOf(at.Y))].push_back(index);
+    // The same sums as BrickAnchor with an origin of (0, 0).
+    const QPointF local = BrickAnchor(0.0, 0.0, brick.X, brick.Y);
+    double reach = 2;
+    if (const BrickStyle* style = styles.Find(brick.StyleId)) {
+        const BoxExtents box = BrickExtents(*style, brick.Rotation);
+        // As BrickBoxBounds: across, then upright, plus the outline's pixels.
+        reach = ProjectionC * (std::fabs(box.hx) + std::fabs(box.hy)) + std::fabs(box.hz) + 3;
+    }
+    int level = 0;
+    while (level < LevelCount - 1 && reach > ReachOfLevel(level))
+        ++level;
+    return {local.x(), local.y(), level};
+}
+
+void LayerBrickIndex::Add(std::uint32_t index)
+{
+    const Filed& at = Bricks[index];
+    const double size = ReachOfLevel(at.Level);
+    Levels[std::size_t(at.Level)].Buckets[BucketKey(BucketOf(at.X, size), BucketOf(at.Y, size))].push_back(index);
     if (MaxX < MinX) {
         MinX = MaxX = at.X;
         MinY = MaxY = at.Y;
@@ -64,9 +67,11 @@ void LayerBrickIndex::Add(std::uint32_t index, Anchor at)
 
 void LayerBrickIndex::Remove(std::uint32_t index)
 {
-    const Anchor at = Anchors[index];
-    const auto bucket = Buckets.find(BucketKey(BucketOf(at.X), BucketOf(at.Y)));
-    if (bucket == Buckets.end())
+    const Filed& at = Bricks[index];
+    const double size = ReachOfLevel(at.Level);
+    auto& buckets = Levels[std::size_t(at.Level)].Buckets;
+    const auto bucket = buckets.find(BucketKey(BucketOf(at.X, size), BucketOf(at.Y, size)));
+    if (bucket == buckets.end())
         return;
     auto& list = bucket->second;
     const auto found = std::find(list.begin(), list.end(), index);
@@ -75,131 +80,139 @@ void LayerBrickIndex::Remove(std::uint32_t index)
         list.pop_back();
     }
     if (list.empty())
-        Buckets.erase(bucket);
+        buckets.erase(bucket);
 }
 
-void LayerBrickIndex::Rebuild(const std::vector<PlacedBrick>& bricks)
+void LayerBrickIndex::Rebuild(const std::vector<PlacedBrick>& bricks, const StyleIndex& styles)
 {
-    Anchors.clear();
-    Buckets.clear();
+    Bricks.clear();
+    for (Grid& grid : Levels)
+        grid.Buckets.clear();
     MinX = MinY = 0;
     MaxX = MaxY = -1;
-    Anchors.reserve(bricks.size());
+    Bricks.reserve(bricks.size());
     for (std::size_t i = 0; i < bricks.size(); ++i) {
-        const QPointF local = LocalAnchor(bricks[i]);
-        Anchors.push_back({local.x(), local.y()});
-        Add(std::uint32_t(i), Anchors.back());
+        Bricks.push_back(FileOf(bricks[i], styles));
+        Add(std::uint32_t(i));
     }
 }
 
-bool LayerBrickIndex::Follow(BrickChange::Kind kind, std::size_t index, const PlacedBrick&,
-                             const PlacedBrick& after)
+bool LayerBrickIndex::Follow(BrickChange::Kind kind, std::size_t index, const PlacedBrick& after,
+                             const StyleIndex& styles)
 {
     switch (kind) {
-    case BrickChange::Kind::Set: {
-        if (index >= Anchors.size())
+    case BrickChange::Kind::Set:
+        if (index >= Bricks.size())
             return false;
         Remove(std::uint32_t(index));
-        const QPointF local = LocalAnchor(after);
-        Anchors[index] = {local.x(), local.y()};
-        Add(std::uint32_t(index), Anchors[index]);
+        Bricks[index] = FileOf(after, styles);
+        Add(std::uint32_t(index));
         return true;
-    }
-    case BrickChange::Kind::Insert: {
+    case BrickChange::Kind::Insert:
         // Only the end of the list is followed: anywhere else every later
         // brick's index moves up by one.
-        if (index != Anchors.size())
+        if (index != Bricks.size())
             return false;
-        const QPointF local = LocalAnchor(after);
-        Anchors.push_back({local.x(), local.y()});
-        Add(std::uint32_t(index), Anchors.back());
+        Bricks.push_back(FileOf(after, styles));
+        Add(std::uint32_t(index));
         return true;
-    }
     case BrickChange::Kind::Erase:
-        if (Anchors.empty() || index != Anchors.size() - 1)
+        if (Bricks.empty() || index != Bricks.size() - 1)
             return false;
         Remove(std::uint32_t(index));
-        Anchors.pop_back();
+        Bricks.pop_back();
         return true;
     }
     return false;
 }
 
-void LayerBrickIndex::Collect(const std::vector<QRectF>& areas, std::vector<std::uint32_t>& out) const
+void LayerBrickIndex::CollectLevel(int level, const std::vector<QRectF>& areas, bool boxes,
+                                   std::vector<std::uint32_t>& out) const
 {
-    const std::size_t first = out.size();
-    bool whole = false;
-    for (const QRectF& area : areas) {
-        if (area.left() <= MinX && area.right() >= MaxX && area.top() <= MinY && area.bottom() >= MaxY) {
-            whole = true;
-            break;
-        }
-    }
-    if (whole) {
-        for (std::uint32_t i = 0; i < Anchors.size(); ++i)
-            out.push_back(i);
+    const auto& buckets = Levels[std::size_t(level)].Buckets;
+    if (buckets.empty())
         return;
-    }
+    const double size = ReachOfLevel(level);
+    // The top level's boxes may reach any distance: its bricks are all looked at.
+    const bool unbounded = boxes && level == LevelCount - 1;
+    const double grow = boxes ? size : 0;
     auto inside = [&](std::uint32_t i) {
-        const Anchor& a = Anchors[i];
+        const Filed& a = Bricks[i];
         for (const QRectF& area : areas)
-            if (a.X >= area.left() && a.X <= area.right() && a.Y >= area.top() && a.Y <= area.bottom())
+            if (unbounded || (a.X >= area.left() - grow && a.X <= area.right() + grow && a.Y >= area.top() - grow &&
+                              a.Y <= area.bottom() + grow))
                 return true;
         return false;
     };
+    auto walkAll = [&] {
+        for (const auto& [key, list] : buckets)
+            for (std::uint32_t i : list)
+                if (inside(i))
+                    out.push_back(i);
+    };
+    if (unbounded) {
+        walkAll();
+        return;
+    }
     for (const QRectF& area : areas) {
-        if (area.isEmpty() && area.width() < 0)
+        if (area.width() < 0 || area.height() < 0)
             continue;
-        const std::int64_t bx0 = BucketOf(std::max(area.left(), MinX));
-        const std::int64_t bx1 = BucketOf(std::min(area.right(), MaxX));
-        const std::int64_t by0 = BucketOf(std::max(area.top(), MinY));
-        const std::int64_t by1 = BucketOf(std::min(area.bottom(), MaxY));
+        const std::int64_t bx0 = BucketOf(std::max(area.left() - grow, MinX), size);
+        const std::int64_t bx1 = BucketOf(std::min(area.right() + grow, MaxX), size);
+        const std::int64_t by0 = BucketOf(std::max(area.top() - grow, MinY), size);
+        const std::int64_t by1 = BucketOf(std::min(area.bottom() + grow, MaxY), size);
         if (bx1 < bx0 || by1 < by0)
             continue;
-        const double cells = double(bx1 - bx0 + 1) * double(by1 - by0 + 1);
-        if (cells > double(Buckets.size())) {
+        if (double(bx1 - bx0 + 1) * double(by1 - by0 + 1) > double(buckets.size())) {
             // Fewer buckets hold bricks than the area spans: walk those.
-            for (const auto& [key, list] : Buckets)
-                for (std::uint32_t i : list)
-                    if (inside(i))
-                        out.push_back(i);
+            walkAll();
             continue;
         }
         for (std::int64_t by = by0; by <= by1; ++by)
             for (std::int64_t bx = bx0; bx <= bx1; ++bx) {
-                const auto bucket = Buckets.find(BucketKey(bx, by));
-                if (bucket == Buckets.end())
+                const auto bucket = buckets.find(BucketKey(bx, by));
+                if (bucket == buckets.end())
                     continue;
                 for (std::uint32_t i : bucket->second)
                     if (inside(i))
                         out.push_back(i);
             }
     }
-    // Painting order is list order; an anchor in two areas is one brick.
+}
+
+void LayerBrickIndex::Collect(const std::vector<QRectF>& areas, bool boxes, std::vector<std::uint32_t>& out) const
+{
+    const std::size_t first = out.size();
+    if (!boxes) {
+        for (const QRectF& area : areas)
+            if (area.left() <= MinX && area.right() >= MaxX && area.top() <= MinY && area.bottom() >= MaxY) {
+                for (std::uint32_t i = 0; i < Bricks.size(); ++i)
+                    out.push_back(i);
+                return;
+            }
+    }
+    for (int level = 0; level < LevelCount; ++level)
+        CollectLevel(level, areas, boxes, out);
+    // Painting order is list order; a brick found through two areas is one brick.
     std::sort(out.begin() + std::ptrdiff_t(first), out.end());
     out.erase(std::unique(out.begin() + std::ptrdiff_t(first), out.end()), out.end());
 }
 
-void BrickIndex::Follow(const DrawingChange& change)
+void BrickIndex::Follow(const DrawingChange& change, const BrickStyleList& styles)
 {
     switch (change.What) {
     case DrawingChange::Scope::Bricks: {
         if (!Layer::IsSlotIndex(change.Slot))
             return;
         const std::size_t slot = std::size_t(change.Slot);
-        if (Stale[slot])
+        if (Stale[slot] || NeverBuilt)
             return;
+        const StyleIndex found(styles);
         LayerBrickIndex& layer = Slots[slot];
-        auto follow = [&](BrickChange::Kind kind, const BrickChange& step, bool undone) {
-            const PlacedBrick& before = undone ? step.After : step.Before;
-            const PlacedBrick& after = undone ? step.Before : step.After;
-            return layer.Follow(kind, step.Index, before, after);
-        };
         bool followed = true;
         if (!change.Undone) {
-            for (const BrickChange& step : change.Changes)
-                if (!(followed = follow(step.What, step, false)))
-                    break;
+            for (auto step = change.Changes.begin(); followed && step != change.Changes.end(); ++step)
+                followed = layer.Follow(step->What, step->Index, step->After, found);
         } else {
             // An undo took the steps back last to first, each the other way round.
             for (auto step = change.Changes.rbegin(); followed && step != change.Changes.rend(); ++step) {
@@ -208,7 +221,7 @@ void BrickIndex::Follow(const DrawingChange& change)
                     kind = BrickChange::Kind::Erase;
                 else if (kind == BrickChange::Kind::Erase)
                     kind = BrickChange::Kind::Insert;
-                followed = follow(kind, *step, true);
+                followed = layer.Follow(kind, step->Index, step->Before, found);
             }
         }
         if (!followed)
@@ -225,28 +238,25 @@ void BrickIndex::Follow(const DrawingChange& change)
     }
 }
 
-void BrickIndex::Prepare(const Layer& layers)
+void BrickIndex::Prepare(const Layer& layers, const BrickStyleList& styles)
 {
     if (NeverBuilt) {
         Stale.fill(true);
         NeverBuilt = false;
     }
+    std::optional<StyleIndex> found;
     for (int s = 0; s < Layer::SlotCount; ++s) {
         const DrawingLayer* layer = layers.Slot(s);
         const std::size_t count = layer ? layer->Bricks.size() : 0;
         LayerBrickIndex& index = Slots[std::size_t(s)];
         if (!Stale[std::size_t(s)] && index.Size() == count)
             continue;
+        if (!found)
+            found.emplace(styles);
         static const std::vector<PlacedBrick> None;
-        index.Rebuild(layer ? layer->Bricks : None);
+        index.Rebuild(layer ? layer->Bricks : None, *found);
         Stale[std::size_t(s)] = false;
     }
-}
-
-bool BrickIndex::Ready(int slot, std::size_t brickCount) const
-{
-    return Layer::IsSlotIndex(slot) && !NeverBuilt && !Stale[std::size_t(slot)] &&
-           Slots[std::size_t(slot)].Size() == brickCount;
 }
 
 bool BrickIndex::Follows(const Layer& layers) const
@@ -260,4 +270,10 @@ bool BrickIndex::Follows(const Layer& layers) const
             return false;
     }
     return true;
+}
+
+bool BrickIndex::Ready(int slot, std::size_t brickCount) const
+{
+    return Layer::IsSlotIndex(slot) && !NeverBuilt && !Stale[std::size_t(slot)] &&
+           Slots[std::size_t(slot)].Size() == brickCount;
 }

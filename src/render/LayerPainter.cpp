@@ -12,22 +12,19 @@
 
 namespace {
 
-// The anchors, relative to the layer's origin, of the bricks the paint may
-// reach: the whole client area, or the area widened by the largest box.
-std::vector<QRectF> AnchorAreas(const PaintContext& ctx, ScenePoint origin)
+// The part of the picture painted, relative to the layer's origin, a pixel
+// larger each way: the index adds its sums in another order than the anchor
+// test, which stays the one that decides.
+std::vector<QRectF> LocalAreas(const PaintContext& ctx, ScenePoint origin)
 {
     std::vector<QRectF> areas;
     const QPointF shift(-double(origin.x), -double(origin.y));
-    // A pixel more each way: the index adds its sums in another order than
-    // the anchor test, which stays the one that decides.
     if (ctx.Area.empty()) {
         areas.push_back(QRectF(QPointF(-1, -1), QSizeF(ctx.ClientSize) + QSizeF(2, 2)).translated(shift));
         return areas;
     }
-    const BoxReach reach = LargestBoxReach(ctx.View.TheBrickTypes);
     for (const QRect& r : ctx.Area)
-        areas.push_back(QRectF(r).adjusted(-reach.Across - 1, -reach.Upright - 1, reach.Across + 1, reach.Upright + 1)
-                            .translated(shift));
+        areas.push_back(QRectF(r).adjusted(-1, -1, 1, 1).translated(shift));
     return areas;
 }
 
@@ -38,7 +35,8 @@ const std::vector<std::uint32_t>* Candidates(const PaintContext& ctx, int slot, 
 {
     if (!ctx.Index || !ctx.Index->Ready(slot, layer.Bricks.size()))
         return nullptr;
-    ctx.Index->Slot(slot).Collect(AnchorAreas(ctx, origin), storage);
+    // A whole picture wants the anchors inside it; a part of one, every box that may reach into it.
+    ctx.Index->Slot(slot).Collect(LocalAreas(ctx, origin), !ctx.Area.empty(), storage);
     return &storage;
 }
 

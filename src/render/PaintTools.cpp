@@ -8,8 +8,11 @@
 
 #include "model/DrawingState.h"
 
-PaintTools::PaintTools() : Spare(Qt::SolidPattern), OutlinePen(HairlinePen(Qt::black)), EmptyPen(Qt::NoPen)
+PaintTools::PaintTools() : Spare(Qt::SolidPattern), OutlinePen(HairlinePen(Qt::black)), EmptyPen(HairlinePen(Qt::black))
 {
+    // A pen of its own rather than Qt's one shared empty pen, whose count of
+    // users every band on every thread would otherwise update at each face.
+    EmptyPen.setStyle(Qt::NoPen);
     int n = 0;
     auto add = [&](QRgb colour) {
         for (int i = 0; i < n; ++i)

@@ -33,22 +33,10 @@ QThreadPool& BandPool()
     return *pool;
 }
 
-// Paints the body of the scene in `band` of the picture whose pixels start at `bits`.
-void PaintBand(uchar* bits, const QImage& layout, QSize clientSize, QRect band, const DrawingState& view,
-               const SharedSettings& settings, const BrickIndex* index, const ActiveLayerSteps& active)
+int BandCount(const QImage& image, int threads)
 {
-    // A view of the whole picture, so that every band rasterises each shape
-    // exactly as one painter on the whole picture would; the clip keeps it to its rows.
-    QImage whole(bits, layout.width(), layout.height(), layout.bytesPerLine(), layout.format());
-    whole.setDevicePixelRatio(layout.devicePixelRatio());
-    QPainter painter(&whole);
-    painter.setClipRect(band);
-    PaintContext ctx{painter, painter, clientSize, view, settings};
-    ctx.Active = active;
-    ctx.Index = index;
-    ctx.Area = {band};
-    ctx.Reporting = false;
-    PaintSceneBody(ctx);
+    const int height = int(image.deviceIndependentSize().height());
+    return std::clamp(std::min(threads, height / MinimumBandHeight), 1, 256);
 }
 
 } // namespace
@@ -58,15 +46,47 @@ int PaintThreadCount()
     return std::max(1, QThread::idealThreadCount());
 }
 
-PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingState& view,
-                              const SharedSettings& settings, const BrickIndex* index, int threads)
+void PaintInBands(QImage& image, const PaintContext& whole, int threads,
+                  const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile)
 {
     // Bands split the picture's own rows, so that nothing drawn past the
     // client area is lost either.
     const QSize picture = image.deviceIndependentSize().toSize();
-    const int height = picture.height();
-    const int bands = std::clamp(std::min(threads, height / MinimumBandHeight), 1, 256);
-    if (bands <= 1) {
+    const int bands = BandCount(image, threads);
+    uchar* bits = image.bits(); // detaches here, before any band writes
+    std::latch done(bands);
+    for (int b = 0; b < bands; ++b) {
+        const int top = picture.height() * b / bands;
+        const int bottom = picture.height() * (b + 1) / bands;
+        const QRect band(0, top, picture.width(), bottom - top);
+        BandPool().start([&, band] {
+            // A view of the whole picture, so that every band rasterises each
+            // shape exactly as one painter on the whole picture would; the
+            // clip keeps it to its rows.
+            QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+            view.setDevicePixelRatio(image.devicePixelRatio());
+            {
+                QPainter painter(&view);
+                painter.setClipRect(band);
+                PaintContext ctx{painter, painter, whole.ClientSize, whole.View, whole.Settings};
+                ctx.Active = whole.Active;
+                ctx.Index = whole.Index;
+                ctx.Area = {band};
+                ctx.Reporting = false;
+                paint(ctx);
+            }
+            done.count_down();
+        });
+    }
+    if (meanwhile)
+        meanwhile();
+    done.wait();
+}
+
+PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingState& view,
+                              const SharedSettings& settings, const BrickIndex* index, int threads)
+{
+    if (BandCount(image, threads) <= 1) {
         QPainter painter(&image);
         PaintContext ctx{painter, painter, clientSize, view, settings};
         ctx.Index = index;
@@ -79,22 +99,10 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
     QPainter idle;
     PaintContext whole{idle, idle, clientSize, view, settings};
     whole.Index = index;
-    uchar* bits = image.bits(); // detaches here, before any band writes
-    std::latch done(bands);
-    for (int b = 0; b < bands; ++b) {
-        const int top = height * b / bands;
-        const int bottom = height * (b + 1) / bands;
-        const QRect band(0, top, picture.width(), bottom - top);
-        BandPool().start([&, band] {
-            PaintBand(bits, image, clientSize, band, view, settings, index, whole.Active);
-            done.count_down();
-        });
-    }
-    {
+    PaintInBands(image, whole, threads, PaintSceneBody, [&] {
         PaintResources resources(whole);
         ReportSceneBody(whole);
-    }
-    done.wait();
+    });
 
     QPainter painter(&image);
     PaintContext over{painter, painter, clientSize, view, settings};

@@ -1,16 +1,18 @@
 #pragma once
-// The whole scene painted in horizontal bands at once, one band per thread,
-// each clipped to its rows of the one picture: the same pixels and the same
+// The scene painted in horizontal bands at once, one band per thread, each
+// clipped to its rows of the one picture: the same pixels and the same
 // report as PaintScene on one thread.
 
 #include "render/PaintReport.h"
 
 #include <QImage>
 #include <QSize>
+#include <functional>
 
 class DrawingState;
 struct SharedSettings;
 class BrickIndex;
+struct PaintContext;
 
 // Threads the machine is best served by, at least 1.
 int PaintThreadCount();
@@ -20,3 +22,10 @@ int PaintThreadCount();
 // only). `index`, when given, must be prepared for the drawing.
 PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingState& view,
                               const SharedSettings& settings, const BrickIndex* index, int threads);
+
+// Runs `paint` for each band of `image` on the pool, each with a context like
+// `whole` (its view, settings, index and active-layer steps) drawing on
+// `image`, clipped to the band, and reporting nothing; `meanwhile` runs on the
+// caller's thread while they paint. Returns when all are done.
+void PaintInBands(QImage& image, const PaintContext& whole, int threads,
+                  const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile = {});

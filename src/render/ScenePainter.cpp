@@ -25,6 +25,27 @@ int PaintScene(PaintContext& ctx)
 
 void PaintSceneBody(PaintContext& ctx)
 {
+    PaintSceneBase(ctx);
+    const SlotRange layers = SceneLayers(ctx);
+    PaintLayers(ctx, layers.First, layers.Last);
+}
+
+SlotRange SceneLayers(const PaintContext& ctx)
+{
+    return ViewModeSlots(ctx.View.ViewMode, ctx.Active.Layers);
+}
+
+void PaintLayers(PaintContext& ctx, int first, int last)
+{
+    PaintResources resources(ctx);
+    PainterToolsGuard surfaceGuard(ctx.Surface);
+    // Lower layers first, so that higher ones cover them.
+    for (int slot = first; slot <= last; ++slot)
+        PaintLayer(ctx, slot);
+}
+
+void PaintSceneBase(PaintContext& ctx)
+{
     PaintResources resources(ctx);
     PainterToolsGuard surfaceGuard(ctx.Surface);
     PaintBackground(ctx);
@@ -35,10 +56,6 @@ void PaintSceneBody(PaintContext& ctx)
     // A negative ActiveLayer names no slot either: the marker's walk resets it.
     if (ctx.Active.Axes != 0)
         PaintActiveLayerAxesAt(ctx, double(display.x), double(display.y));
-    // Lower layers first, so that higher ones cover them.
-    const SlotRange layers = ViewModeSlots(ctx.View.ViewMode, ctx.Active.Layers);
-    for (int slot = layers.First; slot <= layers.Last; ++slot)
-        PaintLayer(ctx, slot);
 }
 
 void ReportSceneBody(PaintContext& ctx)
@@ -47,7 +64,7 @@ void ReportSceneBody(PaintContext& ctx)
     // each missing style of the layers.
     if (ctx.Active.Axes != 0 && ctx.Active.Reset)
         ctx.Report.Say(ActiveLayerResetText, PromptIcon::Information);
-    const SlotRange layers = ViewModeSlots(ctx.View.ViewMode, ctx.Active.Layers);
+    const SlotRange layers = SceneLayers(ctx);
     for (int slot = layers.First; slot <= layers.Last; ++slot)
         ReportLayer(ctx, slot);
 }

@@ -16,6 +16,11 @@ int PaintScene(PaintContext& ctx);
 // sample panel and the labels over them. Both use ctx.Active as it stands.
 void PaintSceneBody(PaintContext& ctx);
 void PaintSceneFurniture(PaintContext& ctx);
+// PaintSceneBody in pieces: the background, axes and grids, then layers
+// first..last of the view mode's SceneLayers.
+void PaintSceneBase(PaintContext& ctx);
+SlotRange SceneLayers(const PaintContext& ctx);
+void PaintLayers(PaintContext& ctx, int first, int last);
 // Reports what PaintSceneBody would report, painting nothing.
 void ReportSceneBody(PaintContext& ctx);
 // What PaintLayer would report of slot `slot`, painting nothing.

@@ -5,6 +5,7 @@
 #include "render/BrickPainter.h"
 #include "render/Labels.h"
 #include "render/PaintContext.h"
+#include "render/PaintTools.h"
 #include "render/Projection.h"
 #include "render/SamplePainter.h"
 #include "render/SceneBands.h"
@@ -17,6 +18,8 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -83,7 +86,10 @@ SceneRepaint::SceneRepaint(const DrawingState& view, const SharedSettings& setti
 
 void SceneRepaint::Follow(const DrawingChange& change)
 {
-    Bricks.Follow(change);
+    Bricks.Follow(change, View.TheBrickTypes);
+    // Only the cached layer's own bricks may change under the layer images.
+    if (change.What != DrawingChange::Scope::Bricks || change.Slot != CachedSlot)
+        CacheValid = false;
     if (FullNeeded)
         return;
     if (change.What != DrawingChange::Scope::Bricks || change.Changes.size() > MostChangedBricks) {
@@ -103,13 +109,20 @@ void SceneRepaint::Follow(const DrawingChange& change)
     }
 }
 
-std::vector<QRect> SceneRepaint::Furniture(const QImage& image, QSize clientSize) const
+SceneRepaint::FurnitureState SceneRepaint::Furniture(const QImage& image, QSize clientSize) const
 {
     QPainter idle;
     PaintContext ctx{idle, idle, clientSize, View, Settings};
-    std::vector<QRect> rects = LabelBoxes(ctx, const_cast<QImage*>(&image));
-    rects.push_back(SamplePanelBounds(ctx));
-    return rects;
+    FurnitureState state;
+    state.Rects = LabelBoxes(ctx, const_cast<QImage*>(&image));
+    state.Rects.push_back(SamplePanelBounds(ctx));
+    // The sample's style and faces; the labels' texts follow from the same
+    // values and the key's, which the rectangles hold besides.
+    const FacePair faces = View.SampleFaces();
+    state.Shown << QString::number(Settings.CurrentStyle) << QString::number(faces.a) << QString::number(faces.b);
+    if (const std::optional<QString> label = StyleLabel(ctx))
+        state.Shown << *label;
+    return state;
 }
 
 std::optional<std::vector<QRect>> SceneRepaint::Damage(QSize clientSize) const
@@ -134,18 +147,92 @@ std::optional<std::vector<QRect>> SceneRepaint::Damage(QSize clientSize) const
     return rects;
 }
 
+int SceneRepaint::SlotToCache(QSize clientSize) const
+{
+    if (!View.ClearBackground)
+        return -1;
+    QPainter idle;
+    const PaintContext ctx{idle, idle, clientSize, View, Settings};
+    const SlotRange shown = SceneLayers(ctx);
+    const int slot = ctx.Active.Selection;
+    if (slot < shown.First || slot > shown.Last)
+        return -1;
+    std::size_t bricks = 0;
+    for (int s = shown.First; s <= shown.Last; ++s)
+        if (const DrawingLayer* layer = View.Layers().Slot(s))
+            bricks += layer->Bricks.size();
+    return bricks >= CacheFromBricks ? slot : -1;
+}
+
 PaintReport SceneRepaint::PaintAll(QImage& image, QSize clientSize, int threads)
 {
-    Bricks.Prepare(View.Layers());
-    PaintReport report = PaintSceneInBands(image, clientSize, View, Settings, &Bricks, threads);
+    Bricks.Prepare(View.Layers(), View.TheBrickTypes);
     LastPartial = false;
-    return report;
+    const int slot = SlotToCache(clientSize);
+    if (slot >= 0)
+        return PaintAllAroundLayer(image, clientSize, threads, slot);
+    CacheValid = false;
+    CachedSlot = -1;
+    Below = QImage();
+    Above = QImage();
+    return PaintSceneInBands(image, clientSize, View, Settings, &Bricks, threads);
+}
+
+PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot)
+{
+    auto fit = [&](QImage& cache, QImage::Format format) {
+        if (cache.size() != image.size() || cache.format() != format)
+            cache = QImage(image.size(), format);
+        cache.setDevicePixelRatio(image.devicePixelRatio());
+    };
+    fit(Below, image.format());
+    fit(Above, QImage::Format_ARGB32_Premultiplied);
+
+    QPainter idle;
+    PaintContext whole{idle, idle, clientSize, View, Settings};
+    whole.Index = &Bricks;
+    const SlotRange shown = SceneLayers(whole);
+    // Everything under the layer, while the report is worked out.
+    PaintInBands(
+        Below, whole, threads,
+        [&](PaintContext& ctx) {
+            PaintSceneBase(ctx);
+            PaintLayers(ctx, shown.First, slot - 1);
+        },
+        [&] {
+            PaintResources resources(whole);
+            ReportSceneBody(whole);
+        });
+    // Every pixel of an opaque picture painted over fully, in the same
+    // format: a plain copy.
+    std::memcpy(image.bits(), Below.constBits(), std::size_t(Below.sizeInBytes()));
+    PaintInBands(image, whole, threads, [&](PaintContext& ctx) { PaintLayers(ctx, slot, slot); });
+    // Everything over it, on a transparent picture: every shape is opaque and
+    // drawn without smoothing, so laying it over the layer is exact.
+    Above.fill(Qt::transparent);
+    if (slot < shown.Last) {
+        PaintInBands(Above, whole, threads, [&](PaintContext& ctx) { PaintLayers(ctx, slot + 1, shown.Last); });
+        PaintInBands(image, whole, threads, [&](PaintContext& ctx) { ctx.Surface.drawImage(QPointF(0, 0), Above); });
+    }
+    CachedSlot = slot;
+    CacheValid = true;
+
+    QPainter painter(&image);
+    PaintContext over{painter, painter, clientSize, View, Settings};
+    over.Active = whole.Active;
+    over.Report = std::move(whole.Report);
+    over.EmptyCatalogueReported = whole.EmptyCatalogueReported;
+    PaintSceneFurniture(over);
+    return std::move(over.Report);
 }
 
 PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads)
 {
     const SceneKey key = KeyOfScene(View, Settings, clientSize, image.devicePixelRatio());
-    const std::vector<QRect> furniture = Furniture(image, clientSize);
+    // The index files bricks by the size of their boxes, which the catalogue gives.
+    if (!PaintedKey || PaintedKey->Styles != key.Styles)
+        Bricks.Follow(DrawingChange{.What = DrawingChange::Scope::Everything}, View.TheBrickTypes);
+    const FurnitureState furniture = Furniture(image, clientSize);
     const bool partialMayDo = !FullNeeded && PaintedKey && *PaintedKey == key && !PaintedSaidSomething &&
                               View.ClearBackground && Bricks.Follows(View.Layers());
     std::optional<PaintReport> partial;
@@ -154,29 +241,48 @@ PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads)
         if (damage) {
             std::vector<QRect> area = std::move(*damage);
             const QRect client(QPoint(0, 0), clientSize);
-            // The sample and labels may have changed with the current style,
-            // and a brick under them is drawn over: they are always painted again.
-            for (const QRect& r : PaintedFurniture)
-                area.push_back(r & client);
-            for (const QRect& r : furniture)
-                area.push_back(r & client);
+            // The sample and the labels are painted over whatever lies under
+            // them, so they need painting again only where they changed.
+            if (!(furniture == PaintedFurniture)) {
+                for (const QRect& r : PaintedFurniture.Rects)
+                    area.push_back(r & client);
+                for (const QRect& r : furniture.Rects)
+                    area.push_back(r & client);
+            }
             std::erase_if(area, [](const QRect& r) { return r.isEmpty(); });
+            // Nothing visible changed: the paint still runs, clipped to
+            // nothing, for what it works out; an empty area would mean all.
+            if (area.empty())
+                area.push_back(QRect());
             if (area.size() > MostClipRects) {
                 QRect bounds;
                 for (const QRect& r : area)
                     bounds |= r;
                 area = {bounds};
             }
-            Bricks.Prepare(View.Layers());
+            Bricks.Prepare(View.Layers(), View.TheBrickTypes);
             QRegion clip;
             for (const QRect& r : area)
                 clip += r;
+            const bool aroundLayer =
+                CacheValid && std::all_of(Changed.begin(), Changed.end(), [&](const auto& c) { return c.first == CachedSlot; });
             QPainter painter(&image);
             painter.setClipRegion(clip);
             PaintContext ctx{painter, painter, clientSize, View, Settings};
             ctx.Index = &Bricks;
             ctx.Area = std::move(area);
-            PaintScene(ctx);
+            if (aroundLayer) {
+                // Under the layer as it was, the layer, then over it as it was.
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(QPointF(0, 0), Below);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                PaintLayers(ctx, CachedSlot, CachedSlot);
+                painter.drawImage(QPointF(0, 0), Above);
+                PaintSceneFurniture(ctx);
+            } else {
+                CacheValid = false;
+                PaintScene(ctx);
+            }
             // Something to say means a brick of a missing style or a layer
             // gone: a full paint says it as it always did.
             if (ctx.Report.Messages.empty() && ctx.Report.LogLines.isEmpty())

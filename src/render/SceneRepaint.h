@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -54,13 +55,28 @@ public:
 
     // Whether the last Paint painted only part of the picture.
     bool LastPaintWasPartial() const { return LastPartial; }
+    // From how many bricks in the layers shown a full paint also keeps the
+    // picture without the active layer, as two images: what lies under it
+    // and what lies over it. An edit of the active layer then paints only
+    // that layer's bricks, between the two.
+    void SetLayerCacheThreshold(std::size_t bricks) { CacheFromBricks = bricks; }
+    static constexpr std::size_t DefaultLayerCacheThreshold = 4096;
     const BrickIndex& Index() const { return Bricks; }
 
 private:
     PaintReport PaintAll(QImage& image, QSize clientSize, int threads);
+    PaintReport PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot);
+    // The slot whose edits the layer images serve at the next full paint, or -1.
+    int SlotToCache(QSize clientSize) const;
     // The rectangles to paint again, or nothing when a full paint is better.
     std::optional<std::vector<QRect>> Damage(QSize clientSize) const;
-    std::vector<QRect> Furniture(const QImage& image, QSize clientSize) const;
+    // Where the sample panel and the labels lie, and what they show.
+    struct FurnitureState {
+        std::vector<QRect> Rects;
+        QStringList Shown;
+        friend bool operator==(const FurnitureState&, const FurnitureState&) = default;
+    };
+    FurnitureState Furniture(const QImage& image, QSize clientSize) const;
 
     const DrawingState& View;
     const SharedSettings& Settings;
@@ -72,6 +88,13 @@ private:
     // What the last paint showed: its key, where its sample and labels lie,
     // and whether it had anything to say (a partial paint would not say it).
     std::optional<SceneKey> PaintedKey;
-    std::vector<QRect> PaintedFurniture;
+    FurnitureState PaintedFurniture;
     bool PaintedSaidSomething = false;
+    // The picture without layer CachedSlot, under it and over it; valid only
+    // while CacheValid.
+    std::size_t CacheFromBricks = DefaultLayerCacheThreshold;
+    QImage Below;
+    QImage Above;
+    int CachedSlot = -1;
+    bool CacheValid = false;
 };

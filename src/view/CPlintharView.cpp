@@ -21,6 +21,7 @@
 #include "render/ScenePainter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,7 +171,9 @@ PaintReport CPlintharView::PaintScene()
         const QScopedValueRollback painting(Painting, true);
         if (BackBuffer.size() != size() || BackBuffer.isNull())
             BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QElapsedTimer t; t.start();
         report = Repaint.Paint(BackBuffer, size(), PaintThreadCount());
+        if (qEnvironmentVariableIsSet("PLINTHAR_TIME")) fprintf(stderr, "paint %lld us partial %d\n", t.nsecsElapsed()/1000, int(Repaint.LastPaintWasPartial()));
     }
     ++ScenePaints;
     // The picture is done: what the paint worked out is stored now.

@@ -68,6 +68,8 @@ public:
     int ScenePaintCount() const { return ScenePaints; }
     // Whether the last paint of the scene painted only what changed.
     bool LastPaintWasPartial() const { return Repaint.LastPaintWasPartial(); }
+    // What keeps the picture up to date, for its settings.
+    SceneRepaint& Repainter() { return Repaint; }
 
     // The choosers: the layer chooser (32776), the style chooser (32799) and the
     // brick chooser of the key b. Tests put scripted ones in their place.

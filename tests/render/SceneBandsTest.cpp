@@ -4,7 +4,10 @@
 #include "RenderFixture.h"
 
 #include "render/BrickIndex.h"
+#include "render/BrickPainter.h"
 #include "render/Projection.h"
+#include "render/StyleIndex.h"
+#include "model/BuiltInStyles.h"
 #include "render/SceneBands.h"
 #include "render/ScenePainter.h"
 
@@ -66,7 +69,7 @@ TEST_P(SceneBandsTest, BandsGiveThePixelsAndTheReportOfOnePaint)
         one = std::move(ctx.Report);
     }
     BrickIndex index;
-    index.Prepare(View.Layers());
+    index.Prepare(View.Layers(), View.TheBrickTypes);
     QImage bands = Blank();
     const PaintReport many = PaintSceneInBands(bands, Image.size(), View, Settings, &index, c.Threads);
 
@@ -74,8 +77,9 @@ TEST_P(SceneBandsTest, BandsGiveThePixelsAndTheReportOfOnePaint)
     EXPECT_EQ(many.Messages, one.Messages);
     EXPECT_EQ(many.LogLines, one.LogLines);
     EXPECT_EQ(many.ActiveLayer, one.ActiveLayer);
-    if (c.MissingStyles || c.EmptyCatalogue)
+    if (c.MissingStyles || c.EmptyCatalogue) {
         EXPECT_FALSE(one.LogLines.isEmpty()) << "the case should have had something to report";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,14 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The index against a plain pass over the bricks, through appends, edits in
-// the middle, and their undoing.
+// the middle, and their undoing: both for anchors inside an area and for
+// boxes that reach into it.
 TEST(BrickIndexTest, CollectFindsWhatAPassOverEveryBrickFinds)
 {
     QRandomGenerator random(5);
+    const BrickStyleList catalogue = BuiltInStyles();
+    const StyleIndex styles(catalogue);
     std::vector<PlacedBrick> bricks;
     LayerBrickIndex index;
-    index.Rebuild(bricks);
-    auto brute = [&](const std::vector<QRectF>& areas) {
+    index.Rebuild(bricks, styles);
+    auto anchorsIn = [&](const std::vector<QRectF>& areas) {
         std::vector<std::uint32_t> found;
         for (std::uint32_t i = 0; i < bricks.size(); ++i) {
             const QPointF a = BrickAnchor(0, 0, bricks[i].X, bricks[i].Y);
@@ -108,26 +115,42 @@ TEST(BrickIndexTest, CollectFindsWhatAPassOverEveryBrickFinds)
         }
         return found;
     };
+    auto boxesReaching = [&](const std::vector<QRectF>& areas) {
+        std::vector<std::uint32_t> found;
+        for (std::uint32_t i = 0; i < bricks.size(); ++i) {
+            const QPointF a = BrickAnchor(0, 0, bricks[i].X, bricks[i].Y);
+            const QRectF box = BrickBoxBounds(QPoint(int(a.x()), int(a.y())), styles.Find(bricks[i].StyleId),
+                                              bricks[i].Rotation);
+            for (const QRectF& r : areas)
+                if (box.intersects(r)) {
+                    found.push_back(i);
+                    break;
+                }
+        }
+        return found;
+    };
     for (int step = 0; step < 3000; ++step) {
-        const PlacedBrick brick{.X = random.bounded(-5000, 5000), .Y = random.bounded(-5000, 5000)};
+        // Now and then a style the catalogue lacks, and the longest ones.
+        const PlacedBrick brick{.X = random.bounded(-5000, 5000), .Y = random.bounded(-5000, 5000),
+                                .StyleId = random.bounded(-2, 52), .Rotation = random.bounded(0, 24)};
         const int what = random.bounded(0, 10);
         if (what < 5 || bricks.empty()) {
-            ASSERT_TRUE(index.Follow(BrickChange::Kind::Insert, bricks.size(), {}, brick));
+            ASSERT_TRUE(index.Follow(BrickChange::Kind::Insert, bricks.size(), brick, styles));
             bricks.push_back(brick);
         } else if (what < 8) {
             const std::size_t at = std::size_t(random.bounded(0, int(bricks.size())));
-            ASSERT_TRUE(index.Follow(BrickChange::Kind::Set, at, bricks[at], brick));
+            ASSERT_TRUE(index.Follow(BrickChange::Kind::Set, at, brick, styles));
             bricks[at] = brick;
         } else if (what < 9) {
-            ASSERT_TRUE(index.Follow(BrickChange::Kind::Erase, bricks.size() - 1, bricks.back(), {}));
+            ASSERT_TRUE(index.Follow(BrickChange::Kind::Erase, bricks.size() - 1, {}, styles));
             bricks.pop_back();
         } else {
             // An edit in the middle of the list moves every later index: not followed.
             const std::size_t at = std::size_t(random.bounded(0, int(bricks.size())));
-            EXPECT_EQ(index.Follow(BrickChange::Kind::Insert, at, {}, brick), at == bricks.size());
+            EXPECT_EQ(index.Follow(BrickChange::Kind::Insert, at, brick, styles), at == bricks.size());
             bricks.insert(bricks.begin() + std::ptrdiff_t(at), brick);
             if (at != bricks.size() - 1)
-                index.Rebuild(bricks);
+                index.Rebuild(bricks, styles);
         }
         std::vector<QRectF> areas;
         for (int n = random.bounded(1, 4); n > 0; --n)
@@ -136,34 +159,40 @@ TEST(BrickIndexTest, CollectFindsWhatAPassOverEveryBrickFinds)
         if (step % 500 == 0)
             areas.emplace_back(-1e6, -1e6, 2e6, 2e6); // all of it
         std::vector<std::uint32_t> found;
-        index.Collect(areas, found);
-        ASSERT_EQ(found, brute(areas)) << "at step " << step;
+        index.Collect(areas, false, found);
+        ASSERT_EQ(found, anchorsIn(areas)) << "at step " << step;
+        // Boxes: every brick whose box reaches in must be among those found.
+        found.clear();
+        index.Collect(areas, true, found);
+        for (std::uint32_t i : boxesReaching(areas))
+            ASSERT_TRUE(std::binary_search(found.begin(), found.end(), i)) << "brick " << i << " at step " << step;
     }
 }
 
 TEST(BrickIndexTest, FollowsAnUndoneEditBackwards)
 {
+    const BrickStyleList catalogue = BuiltInStyles();
     // After "set brick 1 to X 900, then append a brick at X 3".
     Layer layers;
     layers.ResetToLayer0();
     auto& bricks = layers.Slot(0)->Bricks;
     bricks = {{.X = 1}, {.X = 900}, {.X = 3}};
     BrickIndex index;
-    index.Prepare(layers);
+    index.Prepare(layers, catalogue);
     // Its undo takes the append back first, then puts brick 1 back.
     bricks = {{.X = 1}, {.X = 2}};
     index.Follow(DrawingChange{.What = DrawingChange::Scope::Bricks, .Slot = 0,
                                .Changes = {{.What = BrickChange::Kind::Set, .Index = 1, .Before = {.X = 2},
                                             .After = {.X = 900}},
                                            {.What = BrickChange::Kind::Insert, .Index = 2, .After = {.X = 3}}},
-                               .Undone = true});
+                               .Undone = true},
+                 catalogue);
     ASSERT_TRUE(index.Ready(0, 2));
     std::vector<std::uint32_t> found;
-    const QPointF second = BrickAnchor(0, 0, 2, 0);
-    index.Slot(0).Collect({QRectF(second, QSizeF(0.5, 0.5))}, found);
+    index.Slot(0).Collect({QRectF(BrickAnchor(0, 0, 2, 0), QSizeF(0.5, 0.5))}, false, found);
     EXPECT_EQ(found, (std::vector<std::uint32_t>{1}));
     found.clear();
-    index.Slot(0).Collect({QRectF(BrickAnchor(0, 0, 900, 0), QSizeF(0.5, 0.5))}, found);
+    index.Slot(0).Collect({QRectF(BrickAnchor(0, 0, 900, 0), QSizeF(0.5, 0.5))}, false, found);
     EXPECT_TRUE(found.empty());
 }
 

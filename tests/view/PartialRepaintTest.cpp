@@ -39,7 +39,8 @@ Layer ScatteredDrawing(QRandomGenerator& random)
     return layers;
 }
 
-struct PartialRepaintTest : ::testing::Test {
+// With the layer images from the first brick, and without them at all.
+struct PartialRepaintTest : ::testing::TestWithParam<bool> {
     SharedSettings Settings;
     RecordingPrompts Prompts;
     NoFileChooser Chooser;
@@ -50,6 +51,7 @@ struct PartialRepaintTest : ::testing::Test {
     {
         View = std::make_unique<CPlintharView>(Settings, Prompts, Chooser);
         View->ChooseBrick = [this](const PlacedBrick&) { Settings.CurrentStyle = Random.bounded(0, 8); };
+        View->Repainter().SetLayerCacheThreshold(GetParam() ? 0 : std::size_t(-1));
         View->resize(WindowSize);
         View->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(View.get()));
@@ -113,7 +115,7 @@ struct PartialRepaintTest : ::testing::Test {
     }
 };
 
-TEST_F(PartialRepaintTest, EveryEditEndsWithThePictureOfAFullPaint)
+TEST_P(PartialRepaintTest, EveryEditEndsWithThePictureOfAFullPaint)
 {
     Settings.GridWidth = 300;
     int partial = 0;
@@ -134,7 +136,7 @@ TEST_F(PartialRepaintTest, EveryEditEndsWithThePictureOfAFullPaint)
     EXPECT_GT(partial, Edits / 4);
 }
 
-TEST_F(PartialRepaintTest, APlacingClickPaintsOnlyRoundTheNewBrick)
+TEST_P(PartialRepaintTest, APlacingClickPaintsOnlyRoundTheNewBrick)
 {
     QTest::mouseClick(View.get(), Qt::LeftButton, Qt::NoModifier, QPoint(700, 400));
     Settle();
@@ -146,7 +148,7 @@ TEST_F(PartialRepaintTest, APlacingClickPaintsOnlyRoundTheNewBrick)
     EXPECT_EQ(View->Picture(), FreshPaint());
 }
 
-TEST_F(PartialRepaintTest, AChangeMadeBehindTheDocumentsBackStillPaintsEverything)
+TEST_P(PartialRepaintTest, AChangeMadeBehindTheDocumentsBackStillPaintsEverything)
 {
     // A layer whose bricks changed without a signal cannot be followed.
     auto& bricks = const_cast<DrawingLayer*>(View->State().Layers().Slot(0))->Bricks;
@@ -156,5 +158,8 @@ TEST_F(PartialRepaintTest, AChangeMadeBehindTheDocumentsBackStillPaintsEverythin
     EXPECT_FALSE(View->LastPaintWasPartial());
     EXPECT_EQ(View->Picture(), FreshPaint());
 }
+
+INSTANTIATE_TEST_SUITE_P(LayerImages, PartialRepaintTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Kept" : "None"; });
 
 } // namespace
