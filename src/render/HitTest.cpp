@@ -2,6 +2,7 @@
 
 #include "render/HitTest.h"
 
+#include "render/BrickIndex.h"
 #include "render/FaceGeometry.h"
 #include "render/Projection.h"
 #include "render/StyleIndex.h"
@@ -64,28 +65,45 @@ bool FaceHolds(const FaceGeometry& face, QPointF point)
 }
 
 std::optional<BrickHit> TopmostBrickAt(const DrawingState& view, const SharedSettings& settings,
-                                       QSize clientSize, QPointF point)
+                                       QSize clientSize, QPointF point, const BrickIndex* index)
 {
     const Layer& layers = view.Layers();
     // The slots as the next paint walks them, from the value it will see.
     const ActiveLayerSteps active = ActiveLayerOfScene(layers, settings.ActiveLayer(), view.ViewMode);
     const SlotRange shown = ViewModeSlots(view.ViewMode, active.Layers);
     const StyleIndex styles(view.TheBrickTypes);
+    std::optional<BoxReach> reach;
     // Higher slots are painted over lower ones, later bricks over earlier ones.
     for (int slot = shown.Last; slot >= shown.First; --slot) {
         const DrawingLayer* layer = layers.Slot(slot);
         if (!layer)
             continue;
         const ScenePoint origin = LayerOrigin(layers, settings.DisplayOffsetX, settings.DisplayOffsetY, slot);
-        for (std::size_t i = layer->Bricks.size(); i-- > 0;) {
+        auto holds = [&](std::size_t i) {
             const PlacedBrick& brick = layer->Bricks[i];
             const QPointF anchor = BrickAnchor(double(origin.x), double(origin.y), brick.X, brick.Y);
             if (!AnchorInClient(anchor, clientSize.width(), clientSize.height()))
-                continue;
+                return false;
             const BrickStyle* style = styles.Find(brick.StyleId);
-            if (style && BrickHolds(brick, *style, QPoint(int(anchor.x()), int(anchor.y())), point))
-                return BrickHit{slot, i};
+            return style && BrickHolds(brick, *style, QPoint(int(anchor.x()), int(anchor.y())), point);
+        };
+        if (index && index->Ready(slot, layer->Bricks.size())) {
+            // Only bricks anchored within the largest box's reach can hold the
+            // point; a pixel more each way, as the paint asks.
+            if (!reach)
+                reach = LargestBoxReach(view.TheBrickTypes);
+            const QRectF near(point.x() - reach->Across - 1, point.y() - reach->Upright - 1,
+                              2 * (reach->Across + 1), 2 * (reach->Upright + 1));
+            std::vector<std::uint32_t> candidates;
+            index->Slot(slot).Collect({near.translated(-double(origin.x), -double(origin.y))}, candidates);
+            for (auto i = candidates.rbegin(); i != candidates.rend(); ++i)
+                if (holds(*i))
+                    return BrickHit{slot, *i};
+            continue;
         }
+        for (std::size_t i = layer->Bricks.size(); i-- > 0;)
+            if (holds(i))
+                return BrickHit{slot, i};
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 
+class BrickIndex;
 class DrawingState;
 struct FaceGeometry;
 struct SharedSettings;
@@ -26,9 +27,10 @@ struct BrickHit {
 // the client area, style not in the catalogue) are never found. `point` is in
 // the scene's screen coordinates at Actual Size, pixel (i, j) being the
 // square from (i, j) to (i + 1, j + 1), so a pointer over a pixel is best
-// asked about at the pixel's centre.
+// asked about at the pixel's centre. With `index`, the layers it is ready for
+// are searched only round the point, as the paint that used it drew them.
 std::optional<BrickHit> TopmostBrickAt(const DrawingState& view, const SharedSettings& settings,
-                                       QSize clientSize, QPointF point);
+                                       QSize clientSize, QPointF point, const BrickIndex* index = nullptr);
 
 // Whether a face's fill holds `point`; points on its edges count, since the
 // outline is drawn there and a face with no area still shows its lines.

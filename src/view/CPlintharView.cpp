@@ -290,7 +290,8 @@ void CPlintharView::SelectUnderPointer(QPointF pointer)
 {
     // The pixel under the pointer shows what its centre was painted with.
     const QPointF pixelCentre(std::floor(pointer.x()) + 0.5, std::floor(pointer.y()) + 0.5);
-    const std::optional<BrickHit> hit = TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre));
+    const std::optional<BrickHit> hit = TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre),
+                                                        &Repaint.Index());
     Apply(hit ? SelectPickedBrick(Drawing, Shared, hit->Slot, hit->Index) : SelectNoBrick(Drawing, Shared));
 }
 

@@ -5,6 +5,7 @@
 #include "support/DocumentTestAccess.h"
 #include "RenderFixture.h"
 
+#include "render/BrickIndex.h"
 #include "render/FaceColours.h"
 #include "render/FaceGeometry.h"
 #include "render/HitTest.h"
@@ -105,13 +106,17 @@ TEST_F(HitTestTest, TheTopmostShownBrickUnderThePointIsPicked)
 // Every pixel the picture shows in the selected colours is picked as the
 // selected brick, and every pixel picked as it (away from its edges) shows it:
 // the order, the culling and the faces match the painter's, for bricks of
-// several turns over two layers.
+// several turns over two layers. Asking the anchor index gives the same picks.
 TEST_F(HitTestTest, PicksAgreeWithThePaintedPixels)
 {
     const std::vector<Brick> scene = {{0, 0, 0, 3},    {0, 30, 0, 7},   {0, 0, 40, 0},   {0, -30, -10, 12},
                                       {1, 15, 15, 3},  {1, 50, -20, 19}, {1, -30, 50, 16}};
     Lay(scene);
+    BrickIndex index;
+    index.Prepare(View.Layers());
+    ASSERT_TRUE(index.Ready(0, 4) && index.Ready(1, 3));
     const QRect region(480, 160, 260, 260);
+    int indexDisagrees = 0;
     for (int slot = 0; slot < 2; ++slot) {
         for (std::size_t i = 0; i < TestLayers(View).Slot(slot)->Bricks.size(); ++i) {
             const BrickHit brick{slot, i};
@@ -123,8 +128,11 @@ TEST_F(HitTestTest, PicksAgreeWithThePaintedPixels)
                 return picked[size_t((y - region.top() + 1) * (region.width() + 2) + (x - region.left() + 1))];
             };
             for (int y = region.top() - 1; y <= region.bottom() + 1; ++y)
-                for (int x = region.left() - 1; x <= region.right() + 1; ++x)
-                    pickedAt(x, y) = Pick({x + 0.5, y + 0.5}) == brick;
+                for (int x = region.left() - 1; x <= region.right() + 1; ++x) {
+                    const std::optional<BrickHit> hit = Pick({x + 0.5, y + 0.5});
+                    pickedAt(x, y) = hit == brick;
+                    indexDisagrees += hit != TopmostBrickAt(View, Settings, Image.size(), {x + 0.5, y + 0.5}, &index);
+                }
             int shown = 0, mismatches = 0;
             for (int y = region.top(); y <= region.bottom(); ++y) {
                 for (int x = region.left(); x <= region.right(); ++x) {
@@ -150,6 +158,7 @@ TEST_F(HitTestTest, PicksAgreeWithThePaintedPixels)
             EXPECT_EQ(mismatches, 0);
         }
     }
+    EXPECT_EQ(indexDisagrees, 0);
 }
 
 TEST_F(HitTestTest, BricksThePaintLeavesOutAreNeverPicked)
