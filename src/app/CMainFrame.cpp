@@ -10,6 +10,7 @@
 #include "app/CustomizeDialog.h"
 #include "app/FrameMenus.h"
 #include "app/FrameStatusBar.h"
+#include "app/SelectionStatusPane.h"
 #include "app/WindowManagerDialog.h"
 #include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
@@ -268,6 +269,8 @@ bool CMainFrame::IsCommandEnabled(CommandId id) const { return TargetFor(id) != 
 void CMainFrame::UpdateCommandUi()
 {
     ShowMenu(ActiveChild() ? MenuId::Drawing : MenuId::NoDrawing);
+    // The selected brick shown is always the active drawing window's.
+    StatusPanes->SelectionPane()->Follow(ActiveView());
     const QStringList& recent = Recent.Paths();
     for (const FrameMenus::Entry& entry : MenuSet->Entries()) {
         const int recentIndex = static_cast<int>(entry.Id) - static_cast<int>(CommandId::RecentFile1);

@@ -1,6 +1,7 @@
 // The status bar panes and the idle text.
 
 #include "app/FrameStatusBar.h"
+#include "app/SelectionStatusPane.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +10,8 @@
 FrameStatusBar::FrameStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar"));
+    Selection = new SelectionStatusPane(this);
+    addPermanentWidget(Selection);
     const char* names[3] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
         Indicators[i] = new QLabel(QString::fromLatin1(names[i]), this);

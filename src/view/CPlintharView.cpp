@@ -7,6 +7,7 @@
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
 #include "dialogs/CDlgChooseStyle.h"
+#include "edit/ClickSelection.h"
 #include "edit/KeyCommands.h"
 #include "edit/MousePlacement.h"
 #include "edit/Selection.h"
@@ -16,6 +17,7 @@
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
 #include "render/PaintContext.h"
+#include "render/HitTest.h"
 #include "render/PaintReport.h"
 #include "render/SceneBands.h"
 #include "render/ScenePainter.h"
@@ -28,6 +30,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QUndoStack>
+#include <cmath>
 
 namespace {
 
@@ -88,6 +91,7 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
     QUndoStack& stack = Drawing.Document.UndoStack();
     connect(&stack, &QUndoStack::indexChanged, this, &CPlintharView::UndoStateChanged);
     connect(&stack, &QUndoStack::cleanChanged, this, &CPlintharView::UndoStateChanged);
+    connect(&Drawing.Document, &CPlintharDoc::DrawingChanged, this, &CPlintharView::SelectionMayHaveChanged);
 
     DiskQuestionRetry.setSingleShot(true);
     DiskQuestionRetry.setInterval(250);
@@ -178,6 +182,7 @@ PaintReport CPlintharView::PaintScene()
     ++ScenePaints;
     // The picture is done: what the paint worked out is stored now.
     ApplyPaintReport(report, Drawing, Shared);
+    emit SelectionMayHaveChanged();
     return report;
 }
 
@@ -254,8 +259,14 @@ void CPlintharView::showEvent(QShowEvent* event)
 
 void CPlintharView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         OnLeftButtonDown(Drawing, event->position().toPoint());
+        // Decided as the button goes down: letting go of Ctrl before the
+        // button does not turn a selecting click into a placing one.
+        PickingClick = event->modifiers().testFlag(Qt::ControlModifier);
+        if (PickingClick)
+            SelectUnderPointer(event->position());
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -265,7 +276,26 @@ void CPlintharView::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    if (PickingClick) {
+        PickingClick = false;
+        return;
+    }
     Apply(OnLeftButtonUp(Drawing, Shared, UserPrompts, event->position().toPoint()));
+}
+
+QPointF CPlintharView::ScenePointOf(QPointF windowPoint) const
+{
+    // The scene is drawn one to one onto the window.
+    return windowPoint;
+}
+
+void CPlintharView::SelectUnderPointer(QPointF pointer)
+{
+    // The pixel under the pointer shows what its centre was painted with.
+    const QPointF pixelCentre(std::floor(pointer.x()) + 0.5, std::floor(pointer.y()) + 0.5);
+    const std::optional<BrickHit> hit = TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre),
+                                                        &Repaint.Index());
+    Apply(hit ? SelectPickedBrick(Drawing, Shared, hit->Slot, hit->Index) : SelectNoBrick(Drawing, Shared));
 }
 
 void CPlintharView::keyPressEvent(QKeyEvent* event)

@@ -115,6 +115,9 @@ signals:
     // This window is about to ask the user something of its own accord: its
     // frame brings it forward.
     void NeedsAttention();
+    // The selected brick of the active layer, or which layer is active, may
+    // have changed: the drawing changed, or a paint settled ActiveLayer.
+    void SelectionMayHaveChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -134,6 +137,12 @@ private:
     void Apply(Refresh refresh);
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
+    // The point of the scene, in its screen coordinates at Actual Size, that
+    // the window shows at `windowPoint`: every mapping of the pointer onto
+    // the drawing for picking goes through here.
+    QPointF ScenePointOf(QPointF windowPoint) const;
+    // Ctrl+click: selects the brick drawn topmost under the pointer.
+    void SelectUnderPointer(QPointF pointer);
 
     SharedSettings& Shared;
     DrawingState Drawing;
@@ -155,4 +164,7 @@ private:
     // The back buffer was just painted: the next window-system paint only copies it.
     bool PictureFresh = false;
     int ScenePaints = 0;
+    // The left button went down with Ctrl held: that click selects, so its
+    // release lays, turns and pans nothing.
+    bool PickingClick = false;
 };
