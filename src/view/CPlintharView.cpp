@@ -1,5 +1,6 @@
 #include "view/CPlintharView.h"
 
+#include "view/BackBuffer.h"
 #include "view/LogList.h"
 #include "view/ViewCursor.h"
 #include "view/ViewDialogCommands.h"
@@ -168,8 +169,7 @@ PaintReport CPlintharView::PaintScene()
     PaintReport report;
     {
         const QScopedValueRollback painting(Painting, true);
-        if (BackBuffer.size() != size() || BackBuffer.isNull())
-            BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        FitBackBuffer(BackBuffer, size(), devicePixelRatioF());
         report = Repaint.Paint(BackBuffer, size(), PaintThreadCount());
     }
     ++ScenePaints;
@@ -194,8 +194,7 @@ void CPlintharView::PaintBackgroundNow()
         return;
     {
         const QScopedValueRollback painting(Painting, true);
-        if (BackBuffer.size() != size() || BackBuffer.isNull())
-            BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        FitBackBuffer(BackBuffer, size(), devicePixelRatioF());
         QPainter painter(&BackBuffer);
         PaintContext ctx{painter, painter, size(), Drawing, Shared};
         PaintViewBackground(ctx);

@@ -49,7 +49,8 @@ public:
     void RequestRedraw();
     // Paints the scene into the back buffer now and shows it.
     void PaintNow();
-    // The picture last painted (what the window shows).
+    // The picture last painted (what the window shows), in the screen's device
+    // pixels: size() times its devicePixelRatio(), which is 1 on most screens.
     const QImage& Picture() const { return BackBuffer; }
     // True while the back buffer is being painted.
     bool IsPainting() const { return Painting; }
