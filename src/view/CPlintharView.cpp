@@ -62,7 +62,8 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setCursor(ViewCursor());
+    CursorRatio = devicePixelRatioF();
+    setCursor(ViewCursor(CursorRatio));
     setMinimumSize(220, 230);
 
     // The choosers belong to the main window; their redraw reaches this view.
@@ -169,13 +170,23 @@ PaintReport CPlintharView::PaintScene()
     PaintReport report;
     {
         const QScopedValueRollback painting(Painting, true);
-        FitBackBuffer(BackBuffer, size(), devicePixelRatioF());
+        FitToScreen();
         report = Repaint.Paint(BackBuffer, size(), PaintThreadCount());
     }
     ++ScenePaints;
     // The picture is done: what the paint worked out is stored now.
     ApplyPaintReport(report, Drawing, Shared);
     return report;
+}
+
+void CPlintharView::FitToScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    // A window moved to a screen of another ratio gets its buffer and cursor anew.
+    if (FitBackBuffer(BackBuffer, size(), ratio) && ratio != CursorRatio) {
+        CursorRatio = ratio;
+        setCursor(ViewCursor(ratio));
+    }
 }
 
 void CPlintharView::PaintNow()
@@ -194,7 +205,7 @@ void CPlintharView::PaintBackgroundNow()
         return;
     {
         const QScopedValueRollback painting(Painting, true);
-        FitBackBuffer(BackBuffer, size(), devicePixelRatioF());
+        FitToScreen();
         QPainter painter(&BackBuffer);
         PaintContext ctx{painter, painter, size(), Drawing, Shared};
         PaintViewBackground(ctx);

@@ -130,6 +130,8 @@ private:
     // out; returns its report, whose messages are for the caller to show.
     PaintReport PaintScene();
     void PaintBackgroundNow();
+    // Makes the back buffer fit the window in the screen's device pixels.
+    void FitToScreen();
     void Apply(Refresh refresh);
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
@@ -145,6 +147,8 @@ private:
     // a file command runs, and is tried again after this.
     QTimer DiskQuestionRetry;
     QImage BackBuffer;
+    // The device pixel ratio the cursor was drawn for.
+    qreal CursorRatio = 1.0;
     LogList* LogWindow = nullptr;
     // Set while a redraw is queued, so one action never paints twice.
     bool RedrawPosted = false;
