@@ -69,6 +69,18 @@ struct HiDpiViewFixture : ::testing::Test {
     }
 };
 
+// A whole scene painted afresh by one painter in the screen's pixels.
+QImage FreshPicture(HiDpiViewFixture& f)
+{
+    QImage image(f.View->size() * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    PaintContext ctx{painter, painter, f.View->size(), f.View->State(), f.Settings};
+    ::PaintScene(ctx);
+    return image;
+}
+
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
 
 bool IsFace(QRgb c) { return c != Black && c != Grey && c != LabelText && c != LabelBackground; }
@@ -197,6 +209,27 @@ TEST_F(HiDpiViewFixture, LabelsKeepTheirSizeAndAreDrawnInDevicePixels)
                            || At(two, 2 * x + 1, 2 * y + 1) != c;
         }
     EXPECT_GT(mixedBlocks, 20);
+}
+
+TEST_F(HiDpiViewFixture, PartialAndBandedPaintsGiveTheFreshPicture)
+{
+    View->PaintNow();
+    EXPECT_EQ(View->Picture(), FreshPicture(*this));
+    // Clicks and keys repaint only round the bricks they change.
+    int partial = 0;
+    for (const QPoint at : {QPoint(640, 420), QPoint(500, 330), QPoint(720, 380)}) {
+        QTest::mouseClick(View.get(), Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+        partial += View->LastPaintWasPartial();
+        EXPECT_EQ(View->Picture(), FreshPicture(*this));
+    }
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Delete}) {
+        QTest::keyClick(View.get(), key);
+        Settle();
+        partial += View->LastPaintWasPartial();
+        EXPECT_EQ(View->Picture(), FreshPicture(*this));
+    }
+    EXPECT_GT(partial, 0);
 }
 
 TEST_F(HiDpiViewFixture, AClickLaysTheBrickUnderTheSameLogicalPoint)
