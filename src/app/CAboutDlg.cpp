@@ -52,7 +52,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     auto* picture = new QLabel(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/icons/plinthar.png")));
+    // On a HiDPI screen the wall's 64 x 64 drawing. Loaded by name, not through
+    // an icon, so that every box finds the same picture in the pixmap cache.
+    const bool fine = picture->devicePixelRatioF() > 1.0;
+    QPixmap wall(fine ? QStringLiteral(":/icons/plinthar@2x.png") : QStringLiteral(":/icons/plinthar.png"));
+    if (fine)
+        wall.setDevicePixelRatio(2.0);
+    picture->setPixmap(wall);
     picture->setAlignment(Qt::AlignTop);
     auto* version = new QLabel(QString::fromLatin1(VersionLine), this);
     version->setObjectName(QStringLiteral("version"));

@@ -57,6 +57,17 @@ private:
     std::function<void()> Place;
 };
 
+// A toolbar icon with its drawing for screens of two device pixels per
+// logical pixel. Qt finds the @2x file by itself only when the application
+// starts on such a screen, not for a window moved to one later.
+QIcon ToolbarIcon(const char* name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)));
+    icon.addFile(QStringLiteral(":/icons/%1@2x.png").arg(QLatin1String(name)));
+    return icon;
+}
+
 } // namespace
 
 void CMainFrame::BuildToolbar()
@@ -73,8 +84,7 @@ void CMainFrame::BuildToolbar()
             continue;
         }
         const CommandId id = button.Id;
-        QAction* action = Toolbar->addAction(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(button.Icon))),
-                                             CommandTable::ToolTip(id));
+        QAction* action = Toolbar->addAction(ToolbarIcon(button.Icon), CommandTable::ToolTip(id));
         action->setToolTip(CommandTable::ToolTip(id));
         action->setStatusTip(CommandTable::StatusTip(id));
         action->setProperty("buttonCommand", static_cast<int>(id));

@@ -12,9 +12,11 @@ namespace {
 
 const QColor SelectedYellow(255, 255, 0);
 
-QImage Draw(TreeImages::Painter painter, bool selected)
+QImage Draw(TreeImages::Painter painter, bool selected, int ratio = 1)
 {
-    QImage image(TreeImages::IconSize, TreeImages::IconSize, QImage::Format_ARGB32);
+    QImage image(ratio * TreeImages::IconSize, ratio * TreeImages::IconSize, QImage::Format_ARGB32);
+    // At a ratio of 2 the painter draws the same picture in twice the pixels.
+    image.setDevicePixelRatio(ratio);
     image.fill(selected ? SelectedYellow : QColor(Qt::transparent));
     QPainter p(&image);
     painter(p);
@@ -33,6 +35,9 @@ TreeImages::TreeImages(std::initializer_list<Painter> painters)
         QIcon& icon = Icons.emplace_back();
         icon.addPixmap(QPixmap::fromImage(Images[Images.size() - 2]), QIcon::Normal);
         icon.addPixmap(QPixmap::fromImage(Images.back()), QIcon::Selected);
+        // For HiDPI screens, so that the tree shows them sharp rather than doubled.
+        icon.addPixmap(QPixmap::fromImage(Draw(painter, false, 2)), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(Draw(painter, true, 2)), QIcon::Selected);
     }
 }
 

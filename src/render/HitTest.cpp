@@ -72,7 +72,6 @@ std::optional<BrickHit> TopmostBrickAt(const DrawingState& view, const SharedSet
     const ActiveLayerSteps active = ActiveLayerOfScene(layers, settings.ActiveLayer(), view.ViewMode);
     const SlotRange shown = ViewModeSlots(view.ViewMode, active.Layers);
     const StyleIndex styles(view.TheBrickTypes);
-    std::optional<BoxReach> reach;
     // Higher slots are painted over lower ones, later bricks over earlier ones.
     for (int slot = shown.Last; slot >= shown.First; --slot) {
         const DrawingLayer* layer = layers.Slot(slot);
@@ -88,14 +87,11 @@ std::optional<BrickHit> TopmostBrickAt(const DrawingState& view, const SharedSet
             return style && BrickHolds(brick, *style, QPoint(int(anchor.x()), int(anchor.y())), point);
         };
         if (index && index->Ready(slot, layer->Bricks.size())) {
-            // Only bricks anchored within the largest box's reach can hold the
-            // point; a pixel more each way, as the paint asks.
-            if (!reach)
-                reach = LargestBoxReach(view.TheBrickTypes);
-            const QRectF near(point.x() - reach->Across - 1, point.y() - reach->Upright - 1,
-                              2 * (reach->Across + 1), 2 * (reach->Upright + 1));
+            // Only bricks whose box may reach the point can hold it; a pixel
+            // more each way, as the paint asks.
+            const QRectF near(point.x() - 1, point.y() - 1, 2, 2);
             std::vector<std::uint32_t> candidates;
-            index->Slot(slot).Collect({near.translated(-double(origin.x), -double(origin.y))}, candidates);
+            index->Slot(slot).Collect({near.translated(-double(origin.x), -double(origin.y))}, true, candidates);
             for (auto i = candidates.rbegin(); i != candidates.rend(); ++i)
                 if (holds(*i))
                     return BrickHit{slot, *i};

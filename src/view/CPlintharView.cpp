@@ -1,5 +1,6 @@
 #include "view/CPlintharView.h"
 
+#include "view/BackBuffer.h"
 #include "view/LogList.h"
 #include "view/ViewCursor.h"
 #include "view/ViewDialogCommands.h"
@@ -23,7 +24,6 @@
 #include "render/ScenePainter.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,7 +65,8 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setCursor(ViewCursor());
+    CursorRatio = devicePixelRatioF();
+    setCursor(ViewCursor(CursorRatio));
     setMinimumSize(220, 230);
 
     // The choosers belong to the main window; their redraw reaches this view.
@@ -173,17 +174,24 @@ PaintReport CPlintharView::PaintScene()
     PaintReport report;
     {
         const QScopedValueRollback painting(Painting, true);
-        if (BackBuffer.size() != size() || BackBuffer.isNull())
-            BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        QElapsedTimer t; t.start();
+        FitToScreen();
         report = Repaint.Paint(BackBuffer, size(), PaintThreadCount());
-        if (qEnvironmentVariableIsSet("PLINTHAR_TIME")) fprintf(stderr, "paint %lld us partial %d\n", t.nsecsElapsed()/1000, int(Repaint.LastPaintWasPartial()));
     }
     ++ScenePaints;
     // The picture is done: what the paint worked out is stored now.
     ApplyPaintReport(report, Drawing, Shared);
     emit SelectionMayHaveChanged();
     return report;
+}
+
+void CPlintharView::FitToScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    // A window moved to a screen of another ratio gets its buffer and cursor anew.
+    if (FitBackBuffer(BackBuffer, size(), ratio) && ratio != CursorRatio) {
+        CursorRatio = ratio;
+        setCursor(ViewCursor(ratio));
+    }
 }
 
 void CPlintharView::PaintNow()
@@ -202,8 +210,7 @@ void CPlintharView::PaintBackgroundNow()
         return;
     {
         const QScopedValueRollback painting(Painting, true);
-        if (BackBuffer.size() != size() || BackBuffer.isNull())
-            BackBuffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        FitToScreen();
         QPainter painter(&BackBuffer);
         PaintContext ctx{painter, painter, size(), Drawing, Shared};
         PaintViewBackground(ctx);

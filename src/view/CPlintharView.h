@@ -49,7 +49,8 @@ public:
     void RequestRedraw();
     // Paints the scene into the back buffer now and shows it.
     void PaintNow();
-    // The picture last painted (what the window shows).
+    // The picture last painted (what the window shows), in the screen's device
+    // pixels: size() times its devicePixelRatio(), which is 1 on most screens.
     const QImage& Picture() const { return BackBuffer; }
     // True while the back buffer is being painted.
     bool IsPainting() const { return Painting; }
@@ -134,6 +135,8 @@ private:
     // out; returns its report, whose messages are for the caller to show.
     PaintReport PaintScene();
     void PaintBackgroundNow();
+    // Makes the back buffer fit the window in the screen's device pixels.
+    void FitToScreen();
     void Apply(Refresh refresh);
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
@@ -155,6 +158,8 @@ private:
     // a file command runs, and is tried again after this.
     QTimer DiskQuestionRetry;
     QImage BackBuffer;
+    // The device pixel ratio the cursor was drawn for.
+    qreal CursorRatio = 1.0;
     LogList* LogWindow = nullptr;
     // Set while a redraw is queued, so one action never paints twice.
     bool RedrawPosted = false;

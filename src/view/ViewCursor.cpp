@@ -1,9 +1,62 @@
 #include "view/ViewCursor.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 
-QCursor ViewCursor()
+#include <cstdlib>
+
+namespace {
+
+// The same cross in device pixels at twice the size: the bars keep their two
+// logical pixels, the diagonals step one device pixel at a time, and the
+// white halo is one logical pixel wide.
+QCursor FineViewCursor()
 {
+    constexpr int size = 64, cx = 32, cy = 18;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    auto ink = [&](int x, int y) {
+        const bool across = x >= cx - 18 && x < cx + 20 && y >= cy && y < cy + 4;
+        const bool upright = y >= cy - 18 && y < cy + 20 && x >= cx && x < cx + 4;
+        // The diagonals run through the centres of the pixels the small cross sets.
+        const bool inSpan = x >= cx - 12 && x < cx + 14;
+        const bool down = inSpan && std::abs((y - cy) - (x - cx)) <= 1;
+        const bool up = inSpan && std::abs((x - cx) + (y - cy) - 1) <= 1;
+        return across || upright || down || up;
+    };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            if (ink(x, y)) {
+                image.setPixel(x, y, qRgb(0, 0, 0));
+                continue;
+            }
+            bool nearInk = false;
+            for (int dy = -2; dy <= 2 && !nearInk; ++dy)
+                for (int dx = -2; dx <= 2 && !nearInk; ++dx)
+                    nearInk = ink(x + dx, y + dy);
+            if (nearInk)
+                image.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(2.0);
+    // The X11 platform puts the hot spot at these pixels of the picture as given.
+    return QCursor(pixmap, cx, cy);
+}
+
+// Only X11 is known to show a cursor picture of ratio 2 at its logical size
+// with the hot spot in device pixels; elsewhere the cursor stays as it was.
+bool FineCursorShown()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+QCursor ViewCursor(qreal ratio)
+{
+    if (ratio >= 2.0 && FineCursorShown())
+        return FineViewCursor();
     // Drawn here rather than loaded, so the shape is plain in the code.
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

@@ -16,6 +16,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 namespace {
 
@@ -245,4 +246,35 @@ TEST_F(MainFrameTest, StartWithADrawingNamedOnTheCommandLineReadsIt)
     ASSERT_EQ(frame.Children().size(), 1);
     // The view reports the unreadable file through the prompts.
     EXPECT_FALSE(Answers.Messages.isEmpty());
+}
+
+TEST_F(MainFrameTest, EveryToolbarIconHasATwiceAsFineVersionForHiDpiScreens)
+{
+    CMainFrame& frame = Start();
+    auto* toolbar = frame.findChild<QToolBar*>(QStringLiteral("Standard"));
+    ASSERT_NE(toolbar, nullptr);
+    const QStringList names = {"new", "open", "save", "cut", "copy", "paste", "print", "undo", "redo", "about"};
+    auto image = [](const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    int icons = 0;
+    for (QAction* action : toolbar->actions()) {
+        if (action->icon().isNull())
+            continue;
+        ++icons;
+        SCOPED_TRACE(action->toolTip().toStdString());
+        const QImage one = image(action->icon().pixmap(QSize(16, 16), 1.0));
+        QString name;
+        for (const QString& candidate : names)
+            if (image(QPixmap(QStringLiteral(":/icons/%1.png").arg(candidate))) == one)
+                name = candidate;
+        ASSERT_FALSE(name.isEmpty()) << "a toolbar icon that is none of the icon files";
+        // On a screen of two device pixels per logical pixel the icon is its
+        // own 32 x 32 drawing, not the 16 x 16 one doubled.
+        const QImage two = image(action->icon().pixmap(QSize(16, 16), 2.0));
+        const QImage file = image(QPixmap(QStringLiteral(":/icons/%1@2x.png").arg(name)));
+        EXPECT_EQ(file.size(), QSize(32, 32));
+        EXPECT_EQ(two.size(), QSize(32, 32));
+        EXPECT_EQ(two, file);
+        EXPECT_NE(file, one.scaled(32, 32));
+    }
+    EXPECT_GE(icons, 9);
 }

@@ -86,6 +86,23 @@ TEST_F(ShellDialogsTest, AboutBoxShowsVersionAndOpensLinksFromSettings)
         EXPECT_EQ(url.scheme(), "https");
 }
 
+TEST_F(ShellDialogsTest, TheAboutBoxWallIsTheOneOfTheScreensRatio)
+{
+    CAboutDlg box;
+    const QLabel* picture = nullptr;
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            picture = label;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->devicePixelRatioF(), 1.0);
+    const QImage shown = picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown, QImage(":/icons/plinthar.png").convertToFormat(QImage::Format_ARGB32));
+    // The 2x wall is its own drawing of the same bricks, finer in the joints.
+    const QImage wall2x = QImage(":/icons/plinthar@2x.png").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(wall2x.size(), QSize(64, 64));
+    EXPECT_NE(wall2x, shown.scaled(64, 64));
+}
+
 TEST_F(ShellDialogsTest, AboutCommandRunsTheBoxModally)
 {
     CMainFrame& frame = Start();

@@ -204,6 +204,27 @@ TEST(LayerTreeImagesTest, SevenDistinctPairsTheSecondOnYellow)
     EXPECT_EQ(images.Image(-1).size(), QSize(15, 15));
 }
 
+TEST(LayerTreeImagesTest, EveryIconIsDrawnAgainForHiDpiScreens)
+{
+    LayerTreeImages images;
+    for (int pair = 0; pair < LayerTreeImages::ImageCount; pair += 2) {
+        SCOPED_TRACE(pair);
+        const QIcon& icon = images.Icon(pair);
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected}) {
+            const QImage one = icon.pixmap(QSize(15, 15), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage two = icon.pixmap(QSize(15, 15), 2.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(one, images.Image(pair + (mode == QIcon::Selected)));
+            EXPECT_EQ(two.size(), QSize(30, 30));
+            EXPECT_EQ(two.devicePixelRatio(), 2.0);
+            EXPECT_EQ(two.pixelColor(29, 29) == QColor(255, 255, 0), mode == QIcon::Selected);
+            // Drawn at twice the resolution, not the small picture doubled.
+            QImage doubled = one.scaled(30, 30);
+            doubled.setDevicePixelRatio(2.0);
+            EXPECT_NE(two, doubled);
+        }
+    }
+}
+
 TEST_F(ManageLayersTest, ControlsCarryTheirTexts)
 {
     FillLayers(layers, 1);

@@ -113,7 +113,7 @@ TEST_F(HitTestTest, PicksAgreeWithThePaintedPixels)
                                       {1, 15, 15, 3},  {1, 50, -20, 19}, {1, -30, 50, 16}};
     Lay(scene);
     BrickIndex index;
-    index.Prepare(View.Layers());
+    index.Prepare(View.Layers(), View.TheBrickTypes);
     ASSERT_TRUE(index.Ready(0, 4) && index.Ready(1, 3));
     const QRect region(480, 160, 260, 260);
     int indexDisagrees = 0;

@@ -90,6 +90,19 @@ TEST_F(ViewFixture, ClicksPlaceBricksWhereTheExamplesSay)
     EXPECT_EQ(View->Picture().pixel(600, 372), 0xFF00C0F4u); // the top face, above its anchor (600, 380)
 }
 
+TEST_F(ViewFixture, AtRatioOneThePictureHasTheWindowsSize)
+{
+    ASSERT_EQ(View->devicePixelRatioF(), 1.0);
+    View->PaintNow();
+    EXPECT_EQ(View->Picture().size(), View->size());
+    EXPECT_EQ(View->Picture().devicePixelRatio(), 1.0);
+    View->resize(640, 480);
+    Settle();
+    View->PaintNow();
+    EXPECT_EQ(View->Picture().size(), QSize(640, 480));
+    EXPECT_EQ(View->Picture().devicePixelRatio(), 1.0);
+}
+
 TEST_F(ViewFixture, AGestureOnAHandleTurnsTheSampleAndALongDragPans)
 {
     Drag({60, 110}, {80, 100});
