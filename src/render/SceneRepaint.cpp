@@ -264,6 +264,7 @@ PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads)
             QRegion clip;
             for (const QRect& r : area)
                 clip += r;
+            PartialRegion = clip;
             const bool aroundLayer =
                 CacheValid && std::all_of(Changed.begin(), Changed.end(), [&](const auto& c) { return c.first == CachedSlot; });
             QPainter painter(&image);

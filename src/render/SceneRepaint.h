@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QStringList>
 #include <cstdint>
@@ -55,6 +56,8 @@ public:
 
     // Whether the last Paint painted only part of the picture.
     bool LastPaintWasPartial() const { return LastPartial; }
+    // The part of the picture the last partial paint painted again.
+    const QRegion& LastPaintedRegion() const { return PartialRegion; }
     // From how many bricks in the layers shown a full paint also keeps the
     // picture without the active layer, as two images: what lies under it
     // and what lies over it. An edit of the active layer then paints only
@@ -85,6 +88,7 @@ private:
     std::vector<std::pair<int, PlacedBrick>> Changed;
     bool FullNeeded = true;
     bool LastPartial = false;
+    QRegion PartialRegion;
     // What the last paint showed: its key, where its sample and labels lie,
     // and whether it had anything to say (a partial paint would not say it).
     std::optional<SceneKey> PaintedKey;

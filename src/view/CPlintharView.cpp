@@ -196,9 +196,14 @@ void CPlintharView::FitToScreen()
 
 void CPlintharView::PaintNow()
 {
+    const int paintsBefore = ScenePaints;
     const PaintReport report = PaintScene();
     PictureFresh = true;
-    repaint();
+    // Only what changed goes to the screen.
+    if (ScenePaints != paintsBefore && Repaint.LastPaintWasPartial())
+        repaint(Repaint.LastPaintedRegion());
+    else
+        repaint();
     // Messages wait until the picture is shown: a box's event loop may run
     // anything, even the closing of this window.
     ShowPaintMessages(report.Messages, UserPrompts, this);
