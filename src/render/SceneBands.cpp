@@ -104,8 +104,13 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
         ReportSceneBody(whole);
     });
 
+    return PaintFurnitureOver(image, whole);
+}
+
+PaintReport PaintFurnitureOver(QImage& image, PaintContext& whole)
+{
     QPainter painter(&image);
-    PaintContext over{painter, painter, clientSize, view, settings};
+    PaintContext over{painter, painter, whole.ClientSize, whole.View, whole.Settings};
     over.Active = whole.Active;
     over.Report = std::move(whole.Report);
     over.EmptyCatalogueReported = whole.EmptyCatalogueReported;

@@ -29,3 +29,7 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
 // caller's thread while they paint. Returns when all are done.
 void PaintInBands(QImage& image, const PaintContext& whole, int threads,
                   const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile = {});
+
+// Paints the sample panel and the labels over a picture whose body the bands
+// painted, and hands back the report `whole` gathered with theirs added.
+PaintReport PaintFurnitureOver(QImage& image, PaintContext& whole);

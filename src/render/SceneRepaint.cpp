@@ -216,14 +216,7 @@ PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, i
     }
     CachedSlot = slot;
     CacheValid = true;
-
-    QPainter painter(&image);
-    PaintContext over{painter, painter, clientSize, View, Settings};
-    over.Active = whole.Active;
-    over.Report = std::move(whole.Report);
-    over.EmptyCatalogueReported = whole.EmptyCatalogueReported;
-    PaintSceneFurniture(over);
-    return std::move(over.Report);
+    return PaintFurnitureOver(image, whole);
 }
 
 PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads)
