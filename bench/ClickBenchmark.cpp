@@ -1,6 +1,7 @@
 // One placing click on a drawing window of 10,000 bricks, from the button going
-// down to the window showing the new picture, and Undo of that click, against
-// one PaintScene of the same drawing at the same size.
+// down to the window showing the new picture, Undo of that click, and one zoom
+// step of a window of 100,000 bricks, against one PaintScene of the same
+// drawing at the same size.
 
 #include "BenchDrawing.h"
 #include "view/CPlintharView.h"
@@ -10,6 +11,7 @@
 #include "render/BrickIndex.h"
 #include "render/SceneBands.h"
 #include "render/ScenePainter.h"
+#include "render/ViewZoom.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -168,5 +170,42 @@ void BM_OnePaintScene(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OnePaintScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Zoom Out from Actual Size to the next step, through the view's command, until
+// the window shows the zoomed picture.
+void BM_ZoomStep(benchmark::State& state)
+{
+    ClickFixture fixture(int(state.range(0)));
+    const double zoomedOut = ZoomStepOut(1.0);
+    std::int64_t paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.View.SetZoomFactor(1.0);
+        fixture.View.PaintNow();
+        QCoreApplication::processEvents();
+        const int before = fixture.View.ScenePaintCount();
+        state.ResumeTiming();
+        fixture.View.RunCommand(CommandId::ZoomOut);
+        while (fixture.View.ScenePaintCount() == before)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        // Anything still queued would be a second paint of the same step.
+        QCoreApplication::processEvents();
+        paints += fixture.View.ScenePaintCount() - before;
+        const bool stepped = fixture.View.ZoomFactor() == zoomedOut;
+        state.ResumeTiming();
+        if (!stepped) {
+            state.SkipWithError("Zoom Out did not go to the next step");
+            break;
+        }
+    }
+    state.counters["paints_per_step"] = double(paints) / double(std::max<std::int64_t>(1, state.iterations()));
+    if (paints != state.iterations())
+        state.SkipWithError("a zoom step did not paint the scene exactly once");
+    else if (!fixture.Prompts.Messages.isEmpty())
+        state.SkipWithError("the zoom showed a message box");
+}
+BENCHMARK(BM_ZoomStep)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

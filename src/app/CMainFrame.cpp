@@ -47,7 +47,10 @@ CMainFrame::CMainFrame(SharedSettings& settings, Prompts& prompts, FileChooser& 
     Mdi->setTabsMovable(true);
     Mdi->setDocumentMode(true);
     setCentralWidget(Mdi);
-    connect(Mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUi(); });
+    connect(Mdi, &QMdiArea::subWindowActivated, this, [this] {
+        StatusPanes->ShowZoomOf(ActiveView());
+        UpdateCommandUi();
+    });
 
     MenuSet = new FrameMenus({[this](CommandId id) { RouteCommand(id); },
                               [this](QMenu* menu) { FillToolbarList(menu); },

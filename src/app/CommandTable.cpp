@@ -46,6 +46,11 @@ const std::vector<CommandInfo>& Table()
         {C::AllLayers, "All Layers", "", true},
         {C::ActiveLayerPlusOne, "Active Layer +1 Lower layer ", "", true},
         {C::ActiveLayerPlusTwo, "Active Layer +2 Lower layer ", "", true},
+        {C::ZoomIn, "Zoom &In\tCtrl++", "Show the drawing larger\nZoom In", true},
+        {C::ZoomOut, "Zoom &Out\tCtrl+-", "Show the drawing smaller\nZoom Out", true},
+        {C::ActualSize, "Actual Si&ze\tCtrl+0", "Show the drawing at its actual size\nActual Size", true},
+        {C::FitDrawing, "&Fit Drawing\tCtrl+9", "Show every brick, as large as the window allows\nFit Drawing",
+         true},
         {C::NewWindow, "&New Window", "Open another window for the active document\nNew Window", false},
         // The window manager entry always stands at the end of the Window menu.
         {C::WindowManager, "&Windows...", "", true},
@@ -87,6 +92,13 @@ const std::vector<Accelerator>& AcceleratorList()
         {{QKeySequence(Qt::CTRL | Qt::Key_O)}, C::FileOpen},
         {{QKeySequence(Qt::CTRL | Qt::Key_P)}, C::FilePrint},
         {{QKeySequence(Qt::CTRL | Qt::Key_S)}, C::FileSave},
+        // Ctrl+= is the unshifted + of most keyboards; the keypad's keys match too.
+        {{QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)},
+         C::ZoomIn},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Minus)}, C::ZoomOut},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0)}, C::ActualSize},
+        {{QKeySequence(Qt::CTRL | Qt::Key_9)}, C::FitDrawing},
         {{QKeySequence(Qt::Key_F6)}, C::NextPane},
         {{QKeySequence(Qt::SHIFT | Qt::Key_F6)}, C::PrevPane},
     };

@@ -3,6 +3,9 @@
 #include "app/FrameStatusBar.h"
 #include "app/SelectionStatusPane.h"
 
+#include "render/ViewZoom.h"
+#include "view/CPlintharView.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +15,14 @@ FrameStatusBar::FrameStatusBar(QWidget* parent) : QStatusBar(parent)
     setObjectName(QStringLiteral("StatusBar"));
     Selection = new SelectionStatusPane(this);
     addPermanentWidget(Selection);
+    Zoom = new QLabel(this);
+    Zoom->setObjectName(QStringLiteral("ZoomPane"));
+    Zoom->setFrameShape(QFrame::Panel);
+    Zoom->setFrameShadow(QFrame::Sunken);
+    Zoom->setAlignment(Qt::AlignCenter);
+    Zoom->setMinimumWidth(Zoom->fontMetrics().horizontalAdvance(QStringLiteral("6.25%")) + 12);
+    Zoom->setToolTip(QStringLiteral("Zoom"));
+    addPermanentWidget(Zoom);
     const char* names[3] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
         Indicators[i] = new QLabel(QString::fromLatin1(names[i]), this);
@@ -44,6 +55,21 @@ void FrameStatusBar::SetLockState(int index, bool on)
         return;
     Locks[index] = on;
     Indicators[index]->setEnabled(on);
+}
+
+void FrameStatusBar::ShowZoomOf(CPlintharView* view)
+{
+    if (view == ZoomedView && view)
+        return;
+    disconnect(ZoomFollow);
+    ZoomedView = view;
+    if (!view) {
+        Zoom->clear();
+        return;
+    }
+    ZoomFollow = connect(view, &CPlintharView::ZoomChanged, Zoom,
+                         [this](double factor) { Zoom->setText(ZoomPercentText(factor)); });
+    Zoom->setText(ZoomPercentText(view->ZoomFactor()));
 }
 
 bool FrameStatusBar::eventFilter(QObject* watched, QEvent* event)

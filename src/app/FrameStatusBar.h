@@ -1,11 +1,15 @@
 #pragma once
 // The main window's status bar: the message pane with its idle text "Ready",
-// the selected brick, then the CAP, NUM and SCRL indicators.
+// the selected brick, the zoom of the active drawing window, then the CAP, NUM
+// and SCRL indicators.
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QStatusBar>
 
 class QLabel;
 class SelectionStatusPane;
+class CPlintharView;
 
 class FrameStatusBar : public QStatusBar {
     Q_OBJECT
@@ -19,11 +23,19 @@ public:
     // Lit indicators show dark text, unlit ones grey.
     void SetLockState(int index, bool on);
 
+    // The zoom pane follows `view`, the active drawing window: "100%" and so
+    // on; empty while there is none.
+    QLabel* ZoomPane() const { return Zoom; }
+    void ShowZoomOf(CPlintharView* view);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     SelectionStatusPane* Selection;
     QLabel* Indicators[3];
+    QLabel* Zoom;
+    QPointer<CPlintharView> ZoomedView;
+    QMetaObject::Connection ZoomFollow;
     bool Locks[3] = {false, false, false};
 };

@@ -13,6 +13,7 @@
 #include "render/PaintContext.h"
 #include "render/PaintReport.h"
 #include "render/ScenePainter.h"
+#include "render/ViewZoom.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -150,6 +151,8 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
         // The picture and the labels both go to the one image, as in a window.
         QPainter painter(&image);
         PaintContext ctx{painter, painter, options.Size, view, settings};
+        if (options.Zoom)
+            ctx.Zoom = ZoomAboutDisplayOrigin(*options.Zoom, view.Layers(), settings);
         PaintScene(ctx);
         report = std::move(ctx.Report);
     }

@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 
 #include "model/Version.h"
+#include "render/ViewZoom.h"
 
 #include <limits>
 
@@ -58,6 +59,49 @@ std::optional<QPoint> ParseOffset(const QString& text)
     return QPoint(*dx, *dy);
 }
 
+// Digits, then at most one point with digits after it: "2", "0.25", ".5".
+bool IsPlainDecimal(const QString& text)
+{
+    qsizetype digits = 0;
+    qsizetype points = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('.')) {
+            if (++points > 1 || i + 1 == text.size())
+                return false;
+        } else if (text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+} // namespace
+
+std::optional<double> ParseZoomFactor(const QString& text)
+{
+    double factor = 0;
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        if (!IsPlainDecimal(text))
+            return std::nullopt;
+        factor = text.toDouble();
+    } else {
+        const QString over = text.mid(slash + 1);
+        const auto numerator = ParseInteger(text.left(slash), 1, 1000000);
+        const auto denominator = ParseInteger(over, 1, 1000000);
+        if (!numerator || !denominator)
+            return std::nullopt;
+        factor = double(*numerator) / double(*denominator);
+    }
+    if (!(factor >= MinZoom && factor <= MaxZoom))
+        return std::nullopt;
+    return factor;
+}
+
+namespace {
+
 struct CommandSpec {
     CliCommand Command;
     const char* Name;
@@ -73,7 +117,7 @@ const QList<CommandSpec>& Commands()
     static const QList<CommandSpec> commands = {
         {CliCommand::Render, "--render", true,
          {"--size", "--styles", "--active-layer", "--view-mode", "--show-grid", "--grid-width",
-          "--offset", "--current-style", "--sample-rotation"},
+          "--offset", "--current-style", "--sample-rotation", "--zoom"},
          0, 1},
         {CliCommand::Count, "--count", false, {"--styles", "--active-layer"}, 1, 1},
         {CliCommand::SaveAs, "--save-as", true, {}, 1, 1},
@@ -187,6 +231,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         } else if (argument == QLatin1StringView("--sample-rotation")) {
             if (!(options.SampleRotation = ParseInteger(value, 0, 23)))
                 return invalid("an orientation code from 0 to 23");
+        } else if (argument == QLatin1StringView("--zoom")) {
+            if (!(options.Zoom = ParseZoomFactor(value)))
+                return invalid("a zoom factor from 1/16 to 8, such as 0.25, 2 or 1/4");
         }
         given.append(argument);
     }
@@ -216,10 +263,11 @@ QString UsageText()
         "      Open the editor, with DRAWING in its first window.\n"
         "  plinthar --render OUT.png [--size WxH] [--styles STYLEFILE] [--active-layer N]\n"
         "           [--view-mode N] [--show-grid] [--grid-width MM] [--offset DX,DY]\n"
-        "           [--current-style N] [--sample-rotation CODE] [DRAWING]\n"
+        "           [--current-style N] [--sample-rotation CODE] [--zoom F] [DRAWING]\n"
         "      Paint the drawing as a window of WxH pixels (default 1280x800) shows it\n"
         "      and write the picture as a PNG. View mode 0 to 3, grid width 0 to 46340,\n"
-        "      orientation code 0 to 23.\n"
+        "      orientation code 0 to 23, zoom factor 1/16 to 8 (0.25, 2 or 1/4; 1 is\n"
+        "      Actual Size).\n"
         "  plinthar --count [--styles STYLEFILE] [--active-layer N] DRAWING\n"
         "      Write the brick count report to standard output (UTF-8, CR LF).\n"
         "  plinthar --save-as OUT DRAWING\n"

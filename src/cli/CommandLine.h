@@ -24,6 +24,8 @@ struct CommandLineOptions {
     std::optional<QPoint> Offset;
     std::optional<std::int32_t> CurrentStyle;
     std::optional<std::int32_t> SampleRotation;
+    // The window's zoom, from 1/16 to 8; unset is Actual Size.
+    std::optional<double> Zoom;
     bool ShowGrid = false;
 
     // Everything but the editor runs without a window.
@@ -37,6 +39,10 @@ struct ParsedCommandLine {
 
 // `arguments` leaves out the program name.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// A zoom factor written as a decimal ("0.25", "2") or a fraction ("1/4"),
+// from 1/16 to 8; none for anything else.
+std::optional<double> ParseZoomFactor(const QString& text);
 
 QString UsageText();
 QString VersionText();

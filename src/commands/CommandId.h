@@ -33,6 +33,11 @@ enum class CommandId : int {
     CountBricks = 32805,
     PrintCustom = 32806,
     SyncStyle = 32807,
+    // The drawing window's zoom.
+    ZoomIn = 32840,
+    ZoomOut = 32841,
+    ActualSize = 32842,
+    FitDrawing = 32843,
     FileNew = 57600,
     FileOpen = 57601,
     FileClose = 57602,

@@ -1,4 +1,4 @@
-// The shortcut-key list: 29 fixed lines, kept in their own order, and OK and Cancel.
+// The shortcut-key list: 34 fixed lines, kept in their own order, and OK and Cancel.
 
 #include "dialogs/CDlgKeyList.h"
 
@@ -52,6 +52,11 @@ QStringList CDlgKeyList::KeyLines()
         QStringLiteral("F12 Shift the display 20 pixels right"),
         QStringLiteral("PageUp Select -10th brick"),
         QStringLiteral("PageDown Select +10th brick"),
+        QStringLiteral("Ctrl++ or Ctrl+= Zoom in"),
+        QStringLiteral("Ctrl+- Zoom out"),
+        QStringLiteral("Ctrl+0 Show the drawing at its actual size"),
+        QStringLiteral("Ctrl+9 Fit the drawing in the window"),
+        QStringLiteral("Ctrl+Wheel Zoom in or out about the pointer"),
     };
 }
 

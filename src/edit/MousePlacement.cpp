@@ -89,7 +89,7 @@ std::optional<Turn> TurnGesture(QPoint press, QPoint release)
     return std::nullopt;
 }
 
-std::optional<PlacementPoint> PositionUnderClick(QPoint release, QPointF layerOrigin, float lift,
+std::optional<PlacementPoint> PositionUnderClick(QPointF release, QPointF layerOrigin, float lift,
                                                  bool snap, double snapStep)
 {
     const float u = float(release.x() - layerOrigin.x());
@@ -134,6 +134,12 @@ void OnLeftButtonDown(DrawingState& view, QPoint press)
 Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
                        QPoint release)
 {
+    return OnLeftButtonUp(view, settings, prompts, release, QPointF(release));
+}
+
+Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+                       QPoint release, QPointF placeAt)
+{
     if (settings.InputLock)
         return Refresh::None;
     view.ReleasePoint = release;
@@ -174,7 +180,7 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
     const ScenePoint layerOrigin = LayerOrigin(view.Layers(), settings.DisplayOffsetX, settings.DisplayOffsetY,
                                                 settings.ActiveLayer());
     const QPointF origin(double(layerOrigin.x), double(layerOrigin.y));
-    if (const auto position = PositionUnderClick(release, origin, lift, settings.SnapToGrid,
+    if (const auto position = PositionUnderClick(placeAt, origin, lift, settings.SnapToGrid,
                                                  SnapStep(settings.GridWidth))) {
         std::vector<BrickChange> steps = ClearSelectionSteps(layer->Bricks);
         steps.push_back({.What = BrickChange::Kind::Insert, .Index = layer->Bricks.size(),

@@ -28,9 +28,14 @@ struct PlacementPoint {
     std::int32_t X;
     std::int32_t Y;
 };
-std::optional<PlacementPoint> PositionUnderClick(QPoint release, QPointF layerOrigin, float lift,
+std::optional<PlacementPoint> PositionUnderClick(QPointF release, QPointF layerOrigin, float lift,
                                                  bool snap, double snapStep);
 
 void OnLeftButtonDown(DrawingState& view, QPoint press);
 Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
                        QPoint release);
+// The same in a zoomed window: a click lays its brick under `placeAt`, the
+// release mapped back to the unzoomed scene, while the turn gestures and the
+// pan keep to window pixels (the sample panel and the offsets do not zoom).
+Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+                       QPoint release, QPointF placeAt);

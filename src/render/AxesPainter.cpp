@@ -30,7 +30,10 @@ void PaintMarker(PaintContext& ctx, double x, double y, const QPen& axes, const 
     PaintAxesLines(ctx.Surface, x, y, MarkerLength, true);
     if (ctx.Settings.ShowGrid) {
         const std::int32_t width = ctx.Settings.GridWidth;
-        PaintGrid(ctx.Surface, grid, x, y, width, GridStep(width), ClientRect(ctx));
+        // A zoomed window's grid still runs to its bottom and left edges.
+        const QRect bounds = ctx.Zoom.SceneBounds(ClientRect(ctx));
+        const double left = ctx.Zoom.ToScene(QPointF(0, 0)).x();
+        PaintGrid(ctx.Surface, grid, x, y, width, GridStep(width), bounds, left);
     }
 }
 

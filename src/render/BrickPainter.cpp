@@ -64,6 +64,14 @@ int PaintSide(PaintContext& ctx, Side side, const BrickStyle* style, QPoint anch
     return 0;
 }
 
+// Whether the brick anchored at `anchor` is drawn: where the zoom draws its
+// anchor lies in the client area.
+bool AnchorShown(const PaintContext& ctx, QPointF anchor)
+{
+    const QPointF shown = ctx.Zoom.IsActualSize() ? anchor : ctx.Zoom.ToScreen(anchor);
+    return AnchorInClient(shown, ctx.ClientSize.width(), ctx.ClientSize.height());
+}
+
 int PaintOneFace(PaintContext& ctx, Side side, QPoint anchor, std::int32_t rotation,
                  std::int32_t styleId, std::int32_t selected)
 {
@@ -94,14 +102,14 @@ int PaintBrickGuarded(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const
                       bool selectionMayShow)
 {
     const QPointF anchor = BrickAnchor(double(x0), double(y0), brick.X, brick.Y);
-    if (!AnchorInClient(anchor, ctx.ClientSize.width(), ctx.ClientSize.height()))
+    if (!AnchorShown(ctx, anchor))
         return -1;
     const QPoint at(int(anchor.x()), int(anchor.y()));
     const std::int32_t selected = selectionMayShow ? brick.Selected : 0;
     // One search serves all three faces; each face still reports on its own.
     const BrickStyle* style = ctx.Styles->Find(brick.StyleId);
     if (!ctx.Area.empty()) {
-        const QRect bounds = BrickBoxBounds(at, style, brick.Rotation);
+        const QRect bounds = ctx.Zoom.ScreenBounds(BrickBoxBounds(at, style, brick.Rotation));
         if (std::none_of(ctx.Area.begin(), ctx.Area.end(), [&](const QRect& r) { return r.intersects(bounds); }))
             return -1;
     }
@@ -114,7 +122,7 @@ int PaintBrickGuarded(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const
 void ReportBrickStyle(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick)
 {
     const QPointF anchor = BrickAnchor(double(x0), double(y0), brick.X, brick.Y);
-    if (!AnchorInClient(anchor, ctx.ClientSize.width(), ctx.ClientSize.height()))
+    if (!AnchorShown(ctx, anchor))
         return;
     if (ctx.Styles->Find(brick.StyleId))
         return;

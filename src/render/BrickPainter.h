@@ -16,8 +16,9 @@
 extern const QString EmptyCatalogueText;
 extern const QString MissingStyleText;
 
-// Paints `brick` of a layer whose origin is (x0, y0) when its anchor lies in
-// ctx.ClientSize, letting its selection show only when `selectionMayShow`.
+// Paints `brick` of a layer whose origin is (x0, y0) when its anchor, as
+// ctx.Zoom draws it, lies in ctx.ClientSize, letting its selection show only
+// when `selectionMayShow`.
 // Returns 0 when painted, -1 when the anchor lies outside.
 int PaintBrick(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick,
                bool selectionMayShow);
@@ -33,7 +34,8 @@ int PaintFaceX(PaintContext& ctx, QPoint anchor, std::int32_t rotation, std::int
 
 // PaintBrick for callers that already hold a PainterToolsGuard on ctx.Surface
 // and PaintResources on ctx: the per-brick path of the layer painters.
-// When ctx.Area is set, only a brick whose box touches it is painted.
+// When ctx.Area is set, only a brick whose box (as ctx.Zoom draws it) touches
+// it is painted.
 int PaintBrickGuarded(PaintContext& ctx, std::int64_t x0, std::int64_t y0, const PlacedBrick& brick,
                       bool selectionMayShow);
 

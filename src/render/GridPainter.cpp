@@ -48,7 +48,7 @@ bool GridDrawable(std::int32_t gridWidth, float step)
     return gridWidth >= 1 && step > 0 && std::isfinite(step);
 }
 
-std::vector<QLineF> GridLines(double x, double y, float step, const QRect& bounds)
+std::vector<QLineF> GridLines(double x, double y, float step, const QRect& bounds, double leftEdge)
 {
     std::vector<QLineF> lines;
     if (!(step > 0) || !std::isfinite(step))
@@ -68,7 +68,7 @@ std::vector<QLineF> GridLines(double x, double y, float step, const QRect& bound
             offset = next;
             const double px = x - slope * double(offset);
             const double py = y + double(offset);
-            if (py >= bottom || px < 0)
+            if (py >= bottom || px < leftEdge)
                 break;
             const Span span = XSpanInBounds(px, py, slope, bottom, bounds);
             // Each later line lies further to the left (constant Y) or to the
@@ -84,11 +84,11 @@ std::vector<QLineF> GridLines(double x, double y, float step, const QRect& bound
 }
 
 void PaintGrid(QPainter& painter, const QPen& pen, double x, double y, std::int32_t gridWidth,
-               float step, const QRect& bounds)
+               float step, const QRect& bounds, double leftEdge)
 {
     if (!GridDrawable(gridWidth, step))
         return;
-    const std::vector<QLineF> lines = GridLines(x, y, step, bounds);
+    const std::vector<QLineF> lines = GridLines(x, y, step, bounds, leftEdge);
     const QPen before = painter.pen();
     painter.setPen(pen);
     for (const QLineF& line : lines)

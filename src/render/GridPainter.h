@@ -21,9 +21,10 @@ bool GridDrawable(std::int32_t gridWidth, float step);
 // `bounds`: first the lines of constant Y (down to the right), then those of
 // constant X (down to the left), each family in order of k. Lines that cannot
 // reach `bounds` are left out; their coordinates are the real ones, to be
-// truncated when drawn.
-std::vector<QLineF> GridLines(double x, double y, float step, const QRect& bounds);
+// truncated when drawn. A family ends at the first line that starts left of
+// `leftEdge`, the window's left edge (not 0 only on a zoomed window).
+std::vector<QLineF> GridLines(double x, double y, float step, const QRect& bounds, double leftEdge = 0);
 
 // Draws GridLines with `pen` when the grid is drawable.
 void PaintGrid(QPainter& painter, const QPen& pen, double x, double y, std::int32_t gridWidth,
-               float step, const QRect& bounds);
+               float step, const QRect& bounds, double leftEdge = 0);

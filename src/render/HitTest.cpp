@@ -65,7 +65,8 @@ bool FaceHolds(const FaceGeometry& face, QPointF point)
 }
 
 std::optional<BrickHit> TopmostBrickAt(const DrawingState& view, const SharedSettings& settings,
-                                       QSize clientSize, QPointF point, const BrickIndex* index)
+                                       QSize clientSize, QPointF point, const BrickIndex* index,
+                                       const ViewZoom& zoom)
 {
     const Layer& layers = view.Layers();
     // The slots as the next paint walks them, from the value it will see.
@@ -81,7 +82,7 @@ std::optional<BrickHit> TopmostBrickAt(const DrawingState& view, const SharedSet
         auto holds = [&](std::size_t i) {
             const PlacedBrick& brick = layer->Bricks[i];
             const QPointF anchor = BrickAnchor(double(origin.x), double(origin.y), brick.X, brick.Y);
-            if (!AnchorInClient(anchor, clientSize.width(), clientSize.height()))
+            if (!AnchorInClient(zoom.ToScreen(anchor), clientSize.width(), clientSize.height()))
                 return false;
             const BrickStyle* style = styles.Find(brick.StyleId);
             return style && BrickHolds(brick, *style, QPoint(int(anchor.x()), int(anchor.y())), point);

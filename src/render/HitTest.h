@@ -2,6 +2,8 @@
 // Which brick the pointer is on: the inverse of the painting order, so the
 // brick found is the one whose faces the window shows at that point.
 
+#include "render/ViewZoom.h"
+
 #include <QPointF>
 #include <QSize>
 #include <cstddef>
@@ -29,8 +31,10 @@ struct BrickHit {
 // square from (i, j) to (i + 1, j + 1), so a pointer over a pixel is best
 // asked about at the pixel's centre. With `index`, the layers it is ready for
 // are searched only round the point, as the paint that used it drew them.
+// `zoom` is the window's: a brick counts when its anchor is drawn in the window.
 std::optional<BrickHit> TopmostBrickAt(const DrawingState& view, const SharedSettings& settings,
-                                       QSize clientSize, QPointF point, const BrickIndex* index = nullptr);
+                                       QSize clientSize, QPointF point, const BrickIndex* index = nullptr,
+                                       const ViewZoom& zoom = ViewZoom());
 
 // Whether a face's fill holds `point`; points on its edges count, since the
 // outline is drawn there and a face with no area still shows its lines.

@@ -12,19 +12,21 @@
 
 namespace {
 
-// The part of the picture painted, relative to the layer's origin, a pixel
-// larger each way: the index adds its sums in another order than the anchor
-// test, which stays the one that decides.
+// The part of the picture painted, taken back through the zoom to the
+// unzoomed scene, relative to the layer's origin, a pixel larger each way: the
+// index adds its sums in another order than the anchor test, which stays the
+// one that decides.
 std::vector<QRectF> LocalAreas(const PaintContext& ctx, ScenePoint origin)
 {
     std::vector<QRectF> areas;
     const QPointF shift(-double(origin.x), -double(origin.y));
     if (ctx.Area.empty()) {
-        areas.push_back(QRectF(QPointF(-1, -1), QSizeF(ctx.ClientSize) + QSizeF(2, 2)).translated(shift));
+        const QRectF client = ctx.Zoom.ToScene(QRectF(QPointF(0, 0), QSizeF(ctx.ClientSize)));
+        areas.push_back(client.adjusted(-1, -1, 1, 1).translated(shift));
         return areas;
     }
     for (const QRect& r : ctx.Area)
-        areas.push_back(QRectF(r).adjusted(-1, -1, 1, 1).translated(shift));
+        areas.push_back(ctx.Zoom.ToScene(QRectF(r)).adjusted(-1, -1, 1, 1).translated(shift));
     return areas;
 }
 

@@ -3,9 +3,11 @@
 // debug overlay always go there), the size of the view's client area (the
 // anchor test uses it even on a printer page), the view's data and the shared
 // settings to read, the value of ActiveLayer each step sees, and the report
-// the paint hands back.
+// the paint hands back, and the window's zoom (Actual Size unless the view
+// says otherwise, so printers and previews draw as they always did).
 
 #include "render/PaintReport.h"
+#include "render/ViewZoom.h"
 
 #include "model/ActiveLayer.h"
 
@@ -34,6 +36,8 @@ struct PaintContext {
     ActiveLayerSteps Active;
     // What the paint would have shown or changed, for its caller to apply.
     PaintReport Report;
+    // Layers, axes and grids are drawn scaled by it about the scene's origin.
+    ViewZoom Zoom;
     // Set once the empty-catalogue box of the top-face painter has been
     // reported, so that one paint reports it at most once.
     bool EmptyCatalogueReported = false;

@@ -70,6 +70,7 @@ void PaintInBands(QImage& image, const PaintContext& whole, int threads,
                 painter.setClipRect(band);
                 PaintContext ctx{painter, painter, whole.ClientSize, whole.View, whole.Settings};
                 ctx.Active = whole.Active;
+                ctx.Zoom = whole.Zoom;
                 ctx.Index = whole.Index;
                 ctx.Area = {band};
                 ctx.Reporting = false;
@@ -84,12 +85,14 @@ void PaintInBands(QImage& image, const PaintContext& whole, int threads,
 }
 
 PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingState& view,
-                              const SharedSettings& settings, const BrickIndex* index, int threads)
+                              const SharedSettings& settings, const BrickIndex* index, int threads,
+                              const ViewZoom& zoom)
 {
     if (BandCount(image, threads) <= 1) {
         QPainter painter(&image);
         PaintContext ctx{painter, painter, clientSize, view, settings};
         ctx.Index = index;
+        ctx.Zoom = zoom;
         PaintScene(ctx);
         return std::move(ctx.Report);
     }
@@ -99,6 +102,7 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
     QPainter idle;
     PaintContext whole{idle, idle, clientSize, view, settings};
     whole.Index = index;
+    whole.Zoom = zoom;
     PaintInBands(image, whole, threads, PaintSceneBody, [&] {
         PaintResources resources(whole);
         ReportSceneBody(whole);

@@ -4,6 +4,7 @@
 // report as PaintScene on one thread.
 
 #include "render/PaintReport.h"
+#include "render/ViewZoom.h"
 
 #include <QImage>
 #include <QSize>
@@ -19,12 +20,13 @@ int PaintThreadCount();
 
 // Paints the scene of `view` into `image` (whose logical size is at least
 // `clientSize`) with `threads` threads (1 paints on the caller's thread
-// only). `index`, when given, must be prepared for the drawing.
+// only) at `zoom`. `index`, when given, must be prepared for the drawing.
 PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingState& view,
-                              const SharedSettings& settings, const BrickIndex* index, int threads);
+                              const SharedSettings& settings, const BrickIndex* index, int threads,
+                              const ViewZoom& zoom = ViewZoom());
 
 // Runs `paint` for each band of `image` on the pool, each with a context like
-// `whole` (its view, settings, index and active-layer steps) drawing on
+// `whole` (its view, settings, zoom, index and active-layer steps) drawing on
 // `image`, clipped to the band, and reporting nothing; `meanwhile` runs on the
 // caller's thread while they paint. Returns when all are done.
 void PaintInBands(QImage& image, const PaintContext& whole, int threads,

@@ -11,6 +11,35 @@
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 
+namespace {
+
+// Draws what follows on the surface at the context's zoom, until it goes out
+// of scope; at Actual Size it leaves the painter alone.
+class ZoomedSurface {
+public:
+    explicit ZoomedSurface(PaintContext& ctx) : Painter(ctx.Surface), Zoomed(!ctx.Zoom.IsActualSize())
+    {
+        if (!Zoomed)
+            return;
+        Before = Painter.worldTransform();
+        Painter.setWorldTransform(ctx.Zoom.Transform(), true);
+    }
+    ~ZoomedSurface()
+    {
+        if (Zoomed)
+            Painter.setWorldTransform(Before);
+    }
+    ZoomedSurface(const ZoomedSurface&) = delete;
+    ZoomedSurface& operator=(const ZoomedSurface&) = delete;
+
+private:
+    QPainter& Painter;
+    bool Zoomed;
+    QTransform Before;
+};
+
+} // namespace
+
 int PaintScene(PaintContext& ctx)
 {
     // Worked out before anything is drawn: the steps below only read it.
@@ -39,6 +68,7 @@ void PaintLayers(PaintContext& ctx, int first, int last)
 {
     PaintResources resources(ctx);
     PainterToolsGuard surfaceGuard(ctx.Surface);
+    const ZoomedSurface zoomed(ctx);
     // Lower layers first, so that higher ones cover them.
     for (int slot = first; slot <= last; ++slot)
         PaintLayer(ctx, slot);
@@ -49,6 +79,8 @@ void PaintSceneBase(PaintContext& ctx)
     PaintResources resources(ctx);
     PainterToolsGuard surfaceGuard(ctx.Surface);
     PaintBackground(ctx);
+    // The layers, axes and grids scale with the zoom; the panel and labels do not.
+    const ZoomedSurface zoomed(ctx);
     const ScenePoint ground = GroundMarker(ctx);
     PaintGroundAxesAt(ctx, double(ground.x), double(ground.y));
     const ScenePoint display = DisplayOrigin(ctx);

@@ -63,7 +63,8 @@ std::size_t HashOfStyles(const BrickStyleList& styles)
 
 } // namespace
 
-SceneKey KeyOfScene(const DrawingState& view, const SharedSettings& settings, QSize clientSize, qreal pixelRatio)
+SceneKey KeyOfScene(const DrawingState& view, const SharedSettings& settings, QSize clientSize, qreal pixelRatio,
+                    double zoom)
 {
     return SceneKey{
         .ClientSize = clientSize,
@@ -76,6 +77,7 @@ SceneKey KeyOfScene(const DrawingState& view, const SharedSettings& settings, QS
         .ViewMode = view.ViewMode,
         .Layers = HashOfLayers(view.Layers()),
         .Styles = HashOfStyles(view.TheBrickTypes),
+        .Zoom = zoom,
     };
 }
 
@@ -125,10 +127,11 @@ SceneRepaint::FurnitureState SceneRepaint::Furniture(const QImage& image, QSize 
     return state;
 }
 
-std::optional<std::vector<QRect>> SceneRepaint::Damage(QSize clientSize) const
+std::optional<std::vector<QRect>> SceneRepaint::Damage(QSize clientSize, const ViewZoom& zoom) const
 {
     QPainter idle;
     PaintContext ctx{idle, idle, clientSize, View, Settings};
+    ctx.Zoom = zoom;
     const StyleIndex styles(View.TheBrickTypes);
     std::vector<QRect> rects;
     const QRect client(QPoint(0, 0), clientSize);
@@ -136,11 +139,11 @@ std::optional<std::vector<QRect>> SceneRepaint::Damage(QSize clientSize) const
         const ScenePoint origin = ScreenLayerOrigin(ctx, slot);
         const QPointF anchor = BrickAnchor(double(origin.x), double(origin.y), brick.X, brick.Y);
         // A brick anchored outside is never drawn, before or after.
-        if (!AnchorInClient(anchor, clientSize.width(), clientSize.height()))
+        if (!AnchorInClient(zoom.ToScreen(anchor), clientSize.width(), clientSize.height()))
             continue;
-        const QRect bounds =
-            BrickBoxBounds(QPoint(int(anchor.x()), int(anchor.y())), styles.Find(brick.StyleId), brick.Rotation) &
-            client;
+        const QRect bounds = zoom.ScreenBounds(BrickBoxBounds(QPoint(int(anchor.x()), int(anchor.y())),
+                                                              styles.Find(brick.StyleId), brick.Rotation)) &
+                             client;
         if (!bounds.isEmpty())
             rects.push_back(bounds);
     }
@@ -164,21 +167,22 @@ int SceneRepaint::SlotToCache(QSize clientSize) const
     return bricks >= CacheFromBricks ? slot : -1;
 }
 
-PaintReport SceneRepaint::PaintAll(QImage& image, QSize clientSize, int threads)
+PaintReport SceneRepaint::PaintAll(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom)
 {
     Bricks.Prepare(View.Layers(), View.TheBrickTypes);
     LastPartial = false;
     const int slot = SlotToCache(clientSize);
     if (slot >= 0)
-        return PaintAllAroundLayer(image, clientSize, threads, slot);
+        return PaintAllAroundLayer(image, clientSize, threads, slot, zoom);
     CacheValid = false;
     CachedSlot = -1;
     Below = QImage();
     Above = QImage();
-    return PaintSceneInBands(image, clientSize, View, Settings, &Bricks, threads);
+    return PaintSceneInBands(image, clientSize, View, Settings, &Bricks, threads, zoom);
 }
 
-PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot)
+PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot,
+                                              const ViewZoom& zoom)
 {
     auto fit = [&](QImage& cache, QImage::Format format) {
         if (cache.size() != image.size() || cache.format() != format)
@@ -191,6 +195,7 @@ PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, i
     QPainter idle;
     PaintContext whole{idle, idle, clientSize, View, Settings};
     whole.Index = &Bricks;
+    whole.Zoom = zoom;
     const SlotRange shown = SceneLayers(whole);
     // Everything under the layer, while the report is worked out.
     PaintInBands(
@@ -219,9 +224,9 @@ PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, i
     return PaintFurnitureOver(image, whole);
 }
 
-PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads)
+PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom)
 {
-    const SceneKey key = KeyOfScene(View, Settings, clientSize, image.devicePixelRatio());
+    const SceneKey key = KeyOfScene(View, Settings, clientSize, image.devicePixelRatio(), zoom.Factor());
     // The index files bricks by the size of their boxes, which the catalogue gives.
     if (!PaintedKey || PaintedKey->Styles != key.Styles)
         Bricks.Follow(DrawingChange{.What = DrawingChange::Scope::Everything}, View.TheBrickTypes);
@@ -230,7 +235,7 @@ PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads)
                               View.ClearBackground && Bricks.Follows(View.Layers());
     std::optional<PaintReport> partial;
     if (partialMayDo) {
-        std::optional<std::vector<QRect>> damage = Damage(clientSize);
+        std::optional<std::vector<QRect>> damage = Damage(clientSize, zoom);
         if (damage) {
             std::vector<QRect> area = std::move(*damage);
             const QRect client(QPoint(0, 0), clientSize);
@@ -264,6 +269,7 @@ PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads)
             painter.setClipRegion(clip);
             PaintContext ctx{painter, painter, clientSize, View, Settings};
             ctx.Index = &Bricks;
+            ctx.Zoom = zoom;
             ctx.Area = std::move(area);
             if (aroundLayer) {
                 // Under the layer as it was, the layer, then over it as it was.
@@ -288,7 +294,7 @@ PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads)
         report = std::move(*partial);
         LastPartial = true;
     } else {
-        report = PaintAll(image, clientSize, threads);
+        report = PaintAll(image, clientSize, threads, zoom);
     }
     PaintedKey = key;
     PaintedFurniture = furniture;

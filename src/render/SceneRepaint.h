@@ -7,6 +7,7 @@
 
 #include "render/BrickIndex.h"
 #include "render/PaintReport.h"
+#include "render/ViewZoom.h"
 
 #include <QImage>
 #include <QRect>
@@ -36,10 +37,13 @@ struct SceneKey {
     std::size_t Layers = 0;
     // The catalogue's ids and sizes, which give every box its size.
     std::size_t Styles = 0;
+    // The window's zoom factor.
+    double Zoom = 1;
 
     friend bool operator==(const SceneKey&, const SceneKey&) = default;
 };
-SceneKey KeyOfScene(const DrawingState& view, const SharedSettings& settings, QSize clientSize, qreal pixelRatio);
+SceneKey KeyOfScene(const DrawingState& view, const SharedSettings& settings, QSize clientSize, qreal pixelRatio,
+                    double zoom = 1);
 
 class SceneRepaint {
 public:
@@ -50,9 +54,9 @@ public:
     // The picture no longer shows the scene (something else was drawn over it).
     void Forget() { FullNeeded = true; }
 
-    // Brings `image` (of logical size `clientSize`) up to date; `threads` as
-    // for PaintSceneInBands. Returns what the paint would say.
-    PaintReport Paint(QImage& image, QSize clientSize, int threads);
+    // Brings `image` (of logical size `clientSize`) up to date at `zoom`;
+    // `threads` as for PaintSceneInBands. Returns what the paint would say.
+    PaintReport Paint(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom = ViewZoom());
 
     // Whether the last Paint painted only part of the picture.
     bool LastPaintWasPartial() const { return LastPartial; }
@@ -67,12 +71,12 @@ public:
     const BrickIndex& Index() const { return Bricks; }
 
 private:
-    PaintReport PaintAll(QImage& image, QSize clientSize, int threads);
-    PaintReport PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot);
+    PaintReport PaintAll(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom);
+    PaintReport PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot, const ViewZoom& zoom);
     // The slot whose edits the layer images serve at the next full paint, or -1.
     int SlotToCache(QSize clientSize) const;
     // The rectangles to paint again, or nothing when a full paint is better.
-    std::optional<std::vector<QRect>> Damage(QSize clientSize) const;
+    std::optional<std::vector<QRect>> Damage(QSize clientSize, const ViewZoom& zoom) const;
     // Where the sample panel and the labels lie, and what they show.
     struct FurnitureState {
         std::vector<QRect> Rects;

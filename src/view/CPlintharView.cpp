@@ -22,6 +22,7 @@
 #include "render/PaintReport.h"
 #include "render/SceneBands.h"
 #include "render/ScenePainter.h"
+#include "render/ZoomFit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,6 +31,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -175,7 +178,7 @@ PaintReport CPlintharView::PaintScene()
     {
         const QScopedValueRollback painting(Painting, true);
         FitToScreen();
-        report = Repaint.Paint(BackBuffer, size(), PaintThreadCount());
+        report = Repaint.Paint(BackBuffer, size(), PaintThreadCount(), CurrentZoom());
     }
     ++ScenePaints;
     // The picture is done: what the paint worked out is stored now.
@@ -292,13 +295,63 @@ void CPlintharView::mouseReleaseEvent(QMouseEvent* event)
         PickingClick = false;
         return;
     }
-    Apply(OnLeftButtonUp(Drawing, Shared, UserPrompts, event->position().toPoint()));
+    const QPoint release = event->position().toPoint();
+    Apply(OnLeftButtonUp(Drawing, Shared, UserPrompts, release, ScenePointOf(QPointF(release))));
+}
+
+void CPlintharView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    WheelAngle += event->angleDelta().y();
+    // One step per notch of 120; what is left waits for the next turn.
+    const int notches = WheelAngle / 120;
+    WheelAngle -= notches * 120;
+    double factor = Zoom;
+    for (int i = 0; i < std::abs(notches); ++i)
+        factor = notches > 0 ? ZoomStepIn(factor) : ZoomStepOut(factor);
+    ZoomAbout(factor, event->position());
+}
+
+ViewZoom CPlintharView::CurrentZoom() const
+{
+    return ZoomAboutDisplayOrigin(Zoom, Drawing.Layers(), Shared);
 }
 
 QPointF CPlintharView::ScenePointOf(QPointF windowPoint) const
 {
-    // The scene is drawn one to one onto the window.
-    return windowPoint;
+    return CurrentZoom().ToScene(windowPoint);
+}
+
+void CPlintharView::SetZoomFactor(double factor)
+{
+    const double allowed = ViewZoom(factor, {}).Factor();
+    if (allowed == Zoom)
+        return;
+    Zoom = allowed;
+    emit ZoomChanged(Zoom);
+    RequestRedraw();
+}
+
+void CPlintharView::ZoomAbout(double factor, QPointF windowPoint)
+{
+    const double allowed = ViewZoom(factor, {}).Factor();
+    if (allowed == Zoom)
+        return;
+    // The scene's origin moves so that the point under the pointer stays: the
+    // offsets (which every window shares) take the move, to the nearest pixel.
+    const QPointF origin = CurrentZoom().Origin();
+    const QPointF moved = windowPoint - (windowPoint - origin) * (allowed / Zoom);
+    auto shifted = [](std::int32_t offset, double by) {
+        constexpr double limit = 1e9; // as far as the command line's --offset reaches
+        return std::int32_t(std::clamp(std::round(double(offset) + by), -limit, limit));
+    };
+    Shared.DisplayOffsetX = shifted(Shared.DisplayOffsetX, moved.x() - origin.x());
+    Shared.DisplayOffsetY = shifted(Shared.DisplayOffsetY, moved.y() - origin.y());
+    SetZoomFactor(allowed);
 }
 
 void CPlintharView::SelectUnderPointer(QPointF pointer)
@@ -306,7 +359,7 @@ void CPlintharView::SelectUnderPointer(QPointF pointer)
     // The pixel under the pointer shows what its centre was painted with.
     const QPointF pixelCentre(std::floor(pointer.x()) + 0.5, std::floor(pointer.y()) + 0.5);
     const std::optional<BrickHit> hit = TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre),
-                                                        &Repaint.Index());
+                                                        &Repaint.Index(), CurrentZoom());
     Apply(hit ? SelectPickedBrick(Drawing, Shared, hit->Slot, hit->Index) : SelectNoBrick(Drawing, Shared));
 }
 
@@ -361,7 +414,11 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::FilePrint:
     case CommandId::FilePrintDirect:
     case CommandId::PrintPreview:
+    case CommandId::ActualSize:
+    case CommandId::FitDrawing:
         return true;
+    case CommandId::ZoomIn: return Zoom < MaxZoom;
+    case CommandId::ZoomOut: return Zoom > MinZoom;
     case CommandId::EditUndo: return Drawing.Document.UndoStack().canUndo();
     case CommandId::EditRedo: return Drawing.Document.UndoStack().canRedo();
     case CommandId::ChooseLayer: return bool(ChooseLayer);
@@ -407,6 +464,10 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::FilePrint:
     case CommandId::FilePrintDirect: PrintView(*this); break;
     case CommandId::PrintPreview: PreviewView(*this); break;
+    case CommandId::ZoomIn: SetZoomFactor(ZoomStepIn(Zoom)); break;
+    case CommandId::ZoomOut: SetZoomFactor(ZoomStepOut(Zoom)); break;
+    case CommandId::ActualSize: SetZoomFactor(1.0); break;
+    case CommandId::FitDrawing: SetZoomFactor(FitZoomStep(Drawing, Shared, size())); break;
     case CommandId::ChooseLayer:
         if (ChooseLayer) {
             Drawing.SuspendPaint = true;

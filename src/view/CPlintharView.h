@@ -11,6 +11,7 @@
 #include "filecommands/FileCommandContext.h"
 #include "model/DrawingState.h"
 #include "render/SceneRepaint.h"
+#include "render/ViewZoom.h"
 
 #include <QImage>
 #include <QPointer>
@@ -63,6 +64,13 @@ public:
     // when there is nothing.
     QString UndoName() const;
     QString RedoName() const;
+
+    // The window's zoom, one of ZoomSteps(): Actual Size (1) when it opens.
+    // It belongs to the window, not to the drawing, and is never saved.
+    double ZoomFactor() const { return Zoom; }
+    // Zooms to the nearest allowed factor about the scene's origin and asks for
+    // one repaint; nothing when the factor does not change.
+    void SetZoomFactor(double factor);
 
     LogList* DebugLogWindow() const { return LogWindow; }
     // How many times the scene has been painted: one action paints it once.
@@ -119,6 +127,8 @@ signals:
     // The selected brick of the active layer, or which layer is active, may
     // have changed: the drawing changed, or a paint settled ActiveLayer.
     void SelectionMayHaveChanged();
+    // The zoom changed: the status bar shows it.
+    void ZoomChanged(double factor);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -127,6 +137,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl and the wheel zoom about the pointer.
+    void wheelEvent(QWheelEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -141,11 +153,16 @@ private:
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
     // The point of the scene, in its screen coordinates at Actual Size, that
-    // the window shows at `windowPoint`: every mapping of the pointer onto
-    // the drawing for picking goes through here.
+    // the window shows at `windowPoint` through the zoom: every mapping of the
+    // pointer onto the drawing, for placing and for picking, goes through here.
     QPointF ScenePointOf(QPointF windowPoint) const;
     // Ctrl+click: selects the brick drawn topmost under the pointer.
     void SelectUnderPointer(QPointF pointer);
+    // The zoom of this window about the scene's origin as the offsets now put it.
+    ViewZoom CurrentZoom() const;
+    // Zooms to `factor` keeping the drawing under `windowPoint` where it is,
+    // by moving the display offsets.
+    void ZoomAbout(double factor, QPointF windowPoint);
 
     SharedSettings& Shared;
     DrawingState Drawing;
@@ -172,4 +189,7 @@ private:
     // The left button went down with Ctrl held: that click selects, so its
     // release lays, turns and pans nothing.
     bool PickingClick = false;
+    double Zoom = 1.0;
+    // Wheel turns smaller than a notch (fine-grained wheels, touchpads) add up.
+    int WheelAngle = 0;
 };

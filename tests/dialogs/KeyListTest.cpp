@@ -1,4 +1,4 @@
-// The shortcut-key list: its caption, its 29 lines in their own order, and
+// The shortcut-key list: its caption, its 34 lines in their own order, and
 // OK and Cancel.
 
 #include "dialogs/CDlgKeyList.h"
@@ -48,12 +48,17 @@ TEST(KeyList, ShowsTheKeyLinesInTheirOwnOrder)
         "F12 Shift the display 20 pixels right",
         "PageUp Select -10th brick",
         "PageDown Select +10th brick",
+        "Ctrl++ or Ctrl+= Zoom in",
+        "Ctrl+- Zoom out",
+        "Ctrl+0 Show the drawing at its actual size",
+        "Ctrl+9 Fit the drawing in the window",
+        "Ctrl+Wheel Zoom in or out about the pointer",
     };
     const QStringList shown = dialog.ShownLines();
-    ASSERT_EQ(shown.size(), 29);
+    ASSERT_EQ(shown.size(), 34);
     EXPECT_EQ(shown.first(), "Shortcut keys");
-    EXPECT_EQ(shown.last(), "PageDown Select +10th brick");
-    for (int i = 0; i < 29; ++i)
+    EXPECT_EQ(shown.last(), "Ctrl+Wheel Zoom in or out about the pointer");
+    for (int i = 0; i < 34; ++i)
         EXPECT_EQ(shown[i].toStdString(), expected[i].toStdString()) << "position " << i;
     // Not in sorted order: the table's order is kept.
     QStringList sorted = shown;
@@ -64,7 +69,7 @@ TEST(KeyList, ShowsTheKeyLinesInTheirOwnOrder)
     auto* list = dialog.findChild<QListWidget*>("keyList");
     ASSERT_NE(list, nullptr);
     list->scrollToBottom();
-    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->item(28))));
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->item(33))));
 }
 
 TEST(KeyList, OkAndCancelCloseTheModalRun)
