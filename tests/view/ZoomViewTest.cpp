@@ -239,6 +239,33 @@ TEST_F(ZoomViewTest, FitDrawingPicksTheStepThatShowsEveryBrickAndPaintsOnce)
     EXPECT_EQ(View->ZoomFactor(), FitZoomStep(View->State(), Settings, View->size()));
 }
 
+TEST_F(ZoomViewTest, CtrlClickPicksTheBrickDrawnUnderThePointerAtAZoom)
+{
+    // Two blocks well apart; at 1/4 the second one's anchor is outside the
+    // unzoomed window but drawn inside the zoomed one.
+    Bricks().push_back({.X = 100, .Y = 100, .StyleId = 9, .Rotation = 3});
+    Bricks().push_back({.X = 1400, .Y = 1400, .StyleId = 9, .Rotation = 3});
+    for (double factor : {2.0, 0.25}) {
+        SCOPED_TRACE(factor);
+        View->SetZoomFactor(factor);
+        Settle();
+        for (size_t i = 0; i < Bricks().size(); ++i) {
+            const PlacedBrick& brick = Bricks()[i];
+            // The top face lies just above the anchor: 20 unzoomed pixels up.
+            const QPointF anchor(600 + (brick.X - brick.Y) / std::sqrt(2.0), 300 + (brick.X + brick.Y) / std::sqrt(2.0));
+            const QPointF top = anchor - QPointF(0, 20);
+            const QPoint at = (Origin() + (top - Origin()) * factor).toPoint();
+            if (!View->rect().contains(at))
+                continue;
+            QTest::mouseClick(View.get(), Qt::LeftButton, Qt::ControlModifier, at);
+            Settle();
+            EXPECT_EQ(Bricks()[i].Selected, 1) << i;
+            EXPECT_EQ(Bricks()[1 - i].Selected, 0) << i;
+        }
+    }
+    EXPECT_EQ(Bricks().size(), 2u) << "a Ctrl+click lays nothing";
+}
+
 TEST_F(ZoomViewTest, TheZoomBelongsToItsWindow)
 {
     CPlintharView other(Settings, Prompts, Chooser);
