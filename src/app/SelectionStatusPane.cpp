@@ -39,8 +39,13 @@ void SelectionStatusPane::Follow(CPlintharView* view)
         Followed = view;
         if (view) {
             Changes = connect(view, &CPlintharView::SelectionMayHaveChanged, this, &SelectionStatusPane::ShowSelection);
-            // A closed window's brick is not left on show.
-            Ending = connect(view, &QObject::destroyed, this, &SelectionStatusPane::ShowSelection);
+            // A closed window's brick is not left on show. The window is
+            // half destroyed by now: it is let go without being looked at.
+            Ending = connect(view, &QObject::destroyed, this, [this] {
+                disconnect(Changes);
+                Followed.clear();
+                setText(QString());
+            });
         }
     }
     ShowSelection();
