@@ -2,9 +2,11 @@
 
 #include "edit/BrickCount.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -18,11 +20,31 @@ class IdTally {
 public:
     IdTally() { Dense.fill(0); }
 
+    // One count for each brick. The loop keeps only the table lookup and two
+    // well-predicted tests; a first sighting and a sparse id leave it.
+    void CountBricks(const std::vector<PlacedBrick>& bricks)
+    {
+        std::int64_t* const dense = Dense.data();
+        for (const PlacedBrick& brick : bricks) {
+            const std::int32_t id = brick.StyleId;
+            if (IsDense(id)) [[likely]] {
+                if (dense[std::size_t(id)]++ == 0) [[unlikely]]
+                    NoteFirst(id);
+            } else {
+                AddSparse(id, 1);
+            }
+        }
+    }
+
     // `count` is above 0: a count of 0 marks an id not seen yet.
     void Add(std::int32_t id, std::int64_t count)
     {
-        std::int64_t& total = IsDense(id) ? Dense[std::size_t(id)] : Sparse[id];
-        if (total == 0) [[unlikely]]
+        if (!IsDense(id)) {
+            AddSparse(id, count);
+            return;
+        }
+        std::int64_t& total = Dense[std::size_t(id)];
+        if (total == 0)
             Order.push_back(id);
         total += count;
     }
@@ -48,7 +70,17 @@ public:
 
 private:
     static constexpr int DenseSize = 1024;
-    static bool IsDense(std::int32_t id) { return id >= 0 && id < DenseSize; }
+    static bool IsDense(std::int32_t id) { return std::uint32_t(id) < std::uint32_t(DenseSize); }
+
+    [[gnu::noinline]] void NoteFirst(std::int32_t id) { Order.push_back(id); }
+
+    [[gnu::noinline]] void AddSparse(std::int32_t id, std::int64_t count)
+    {
+        std::int64_t& total = Sparse[id];
+        if (total == 0)
+            Order.push_back(id);
+        total += count;
+    }
 
     std::array<std::int64_t, DenseSize> Dense;
     std::unordered_map<std::int32_t, std::int64_t> Sparse;
@@ -73,29 +105,81 @@ private:
     std::unordered_map<std::int32_t, const BrickStyle*> Found;
 };
 
-// Appends the decimal digits without a temporary string: the report of a large
-// drawing is mostly numbers.
-void AppendNumber(QString& report, std::int64_t value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    report += QLatin1StringView(digits, end - digits);
-}
+// Writes the report's UTF-16 straight into the string, making room a line at a
+// time: appending piece by piece through QString costs more than the counting.
+class ReportText {
+public:
+    ReportText() { Grow(0, 4096); }
 
-void AppendStyleLine(QString& report, std::int32_t id, std::int64_t count, const BrickStyle* style)
-{
-    report += QLatin1StringView("Style ");
-    AppendNumber(report, id);
-    if (style) {
-        report += QLatin1Char(' ');
-        report += style->Name;
+    // Room for `length` more characters.
+    void MakeRoom(qsizetype length)
+    {
+        if (Limit - Cursor < length) [[unlikely]]
+            Grow(Used(), length);
     }
-    report += QLatin1StringView(" Count ");
-    AppendNumber(report, count);
-    report += QLatin1StringView(" \r\n");
+
+    template <size_t N>
+    void Literal(const char (&text)[N])
+    {
+        for (size_t i = 0; i + 1 < N; ++i)
+            *Cursor++ = char16_t(static_cast<unsigned char>(text[i]));
+    }
+
+    void Number(std::int64_t value)
+    {
+        char digits[MaxNumber];
+        const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        for (const char* d = digits; d != end; ++d)
+            *Cursor++ = char16_t(*d);
+    }
+
+    void Characters(const QString& text)
+    {
+        std::memcpy(Cursor, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+        Cursor += text.size();
+    }
+
+    QString Finish()
+    {
+        Text.truncate(Used());
+        return std::move(Text);
+    }
+
+    // The most characters a 64-bit decimal takes ("-9223372036854775808").
+    static constexpr qsizetype MaxNumber = 20;
+
+private:
+    void Grow(qsizetype used, qsizetype length)
+    {
+        Text.resize(std::max(2 * Text.size(), used + length));
+        Cursor = reinterpret_cast<char16_t*>(Text.data()) + used;
+        Limit = reinterpret_cast<char16_t*>(Text.data()) + Text.size();
+    }
+
+    qsizetype Used() const { return Cursor - reinterpret_cast<const char16_t*>(Text.constData()); }
+
+    QString Text;
+    char16_t* Cursor = nullptr;
+    char16_t* Limit = nullptr;
+};
+
+void AppendStyleLine(ReportText& report, std::int32_t id, std::int64_t count, const BrickStyle* style)
+{
+    // "Style ", id, " " and name, " Count ", count, " \r\n".
+    report.MakeRoom(6 + ReportText::MaxNumber + (style ? 1 + style->Name.size() : 0) + 7 +
+                    ReportText::MaxNumber + 3);
+    report.Literal("Style ");
+    report.Number(id);
+    if (style) {
+        report.Literal(" ");
+        report.Characters(style->Name);
+    }
+    report.Literal(" Count ");
+    report.Number(count);
+    report.Literal(" \r\n");
 }
 
-void AppendNewestFirst(QString& report, const IdTally& tally, NameCache& names)
+void AppendNewestFirst(ReportText& report, const IdTally& tally, NameCache& names)
 {
     const auto& ids = tally.InFirstAppearanceOrder();
     for (auto it = ids.rbegin(); it != ids.rend(); ++it)
@@ -119,11 +203,10 @@ std::optional<QString> BuildCountReport(const Layer& layers, const BrickStyleLis
     if (styles.IsEmpty() && HasBricks(layers))
         return std::nullopt;
 
-    QString report;
-    report.reserve(4096);
-    report += QLatin1StringView("Brick Count\r\nActive layer ");
-    AppendNumber(report, activeLayer);
-    report += QLatin1StringView("\r\n");
+    ReportText report;
+    report.Literal("Brick Count\r\nActive layer ");
+    report.Number(activeLayer);
+    report.Literal("\r\n");
 
     NameCache names(styles);
     IdTally layerTally;
@@ -135,17 +218,18 @@ std::optional<QString> BuildCountReport(const Layer& layers, const BrickStyleLis
         if (!layer || layer->Bricks.empty())
             continue;
         layerTally.Clear();
-        for (const PlacedBrick& brick : layer->Bricks)
-            layerTally.Add(brick.StyleId, 1);
-        report += QLatin1StringView("Layer ");
-        AppendNumber(report, slot);
-        report += QLatin1StringView("\r\n");
+        layerTally.CountBricks(layer->Bricks);
+        report.MakeRoom(6 + ReportText::MaxNumber + 2);
+        report.Literal("Layer ");
+        report.Number(slot);
+        report.Literal("\r\n");
         AppendNewestFirst(report, layerTally, names);
         for (std::int32_t id : layerTally.InFirstAppearanceOrder())
             totals.Add(id, layerTally.CountOf(id));
     }
 
-    report += QLatin1StringView("\r\nCount totals\r\n");
+    report.MakeRoom(16);
+    report.Literal("\r\nCount totals\r\n");
     AppendNewestFirst(report, totals, names);
-    return report;
+    return report.Finish();
 }

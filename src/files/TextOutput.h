@@ -8,9 +8,15 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+// The decimals -9999..9999 by value + 9999: sign and digits from
+// the lowest byte up, the length in the top byte.
+inline constexpr int SmallDecimalLimit = 10000;
+extern const std::array<std::uint64_t, 2 * SmallDecimalLimit - 1> SmallDecimalTexts;
 
 class TextOutput {
 public:
@@ -38,28 +44,24 @@ public:
     }
 
     // Plain signed decimal, as "%d" writes it. Inline, and without branches
-    // for the up to four digits that ids, codes and positions mostly have: a
-    // drawing file is mostly numbers, whose signs and lengths vary at random.
-    // Up to MaxDecimal bytes may be stored; those past the number are
-    // overwritten by what comes next.
+    // for the values of up to four digits that ids, codes and positions
+    // mostly have: their text comes whole from a table, a drawing file being
+    // mostly such numbers, whose signs and lengths vary at random. Up to
+    // MaxDecimal bytes may be stored; those past the number are overwritten
+    // by what comes next.
     void Decimal(std::int32_t value)
     {
+        const std::uint32_t index = std::uint32_t(value) + std::uint32_t(SmallDecimalLimit - 1);
+        if (index < SmallDecimalTexts.size()) [[likely]] {
+            static_assert(std::endian::native == std::endian::little);
+            const std::uint64_t text = SmallDecimalTexts[index];
+            std::memcpy(Cursor, &text, sizeof text);
+            Cursor += text >> 56;
+            return;
+        }
         *Cursor = '-';
         Cursor += value < 0;
         std::uint32_t magnitude = value < 0 ? 0u - std::uint32_t(value) : std::uint32_t(value);
-        if (magnitude < 10000) {
-            // The four digits in one register, first digit in the lowest byte;
-            // shifting drops the leading zeros.
-            static_assert(std::endian::native == std::endian::little);
-            std::uint16_t high, low;
-            std::memcpy(&high, DigitPairs + 2 * (magnitude / 100), 2);
-            std::memcpy(&low, DigitPairs + 2 * (magnitude % 100), 2);
-            const int length = 1 + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000);
-            const std::uint32_t digits = (std::uint32_t(high) | std::uint32_t(low) << 16) >> (8 * (4 - length));
-            std::memcpy(Cursor, &digits, 4);
-            Cursor += length;
-            return;
-        }
         char digits[10];
         char* const end = digits + sizeof digits;
         char* first = end;

@@ -226,4 +226,23 @@ TEST(BrickCount, MatchesTheDirectCountOnRandomDrawings)
     }
 }
 
+TEST(BrickCount, LongReportsAndNamesOutsideLatin1MatchTheDirectCount)
+{
+    // A report many times longer than a first guess at its size, names of one
+    // character and of thousands, outside Latin-1 among them.
+    BrickStyleList styles = BuiltInStyles();
+    styles.Prepend(Style(7, QString::fromUtf8("\u0141uk \u20AC \U0001F9F1")));
+    styles.Append(Style(2000, QString(3000, QChar(0x0416))));
+    styles.Append(Style(-5, QStringLiteral("x")));
+    Layer layers;
+    layers.ResetToLayer0();
+    for (int slot = 0; slot < Layer::SlotCount; ++slot)
+        for (int i = 0; i < 90; ++i)
+            AddBricks(layers, slot, {(slot * 11 + i * 7) % 80, i % 9 == 0 ? 2000 : i % 13 == 0 ? -5 : 3});
+    const std::optional<QString> report = BuildCountReport(layers, styles, 12);
+    ASSERT_TRUE(report);
+    EXPECT_GT(report->size(), 100000);
+    EXPECT_EQ(*report, NaiveReport(layers, styles, 12));
+}
+
 } // namespace
