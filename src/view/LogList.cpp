@@ -49,13 +49,30 @@ LogList::~LogList()
 
 void LogList::Reload()
 {
+    // Only the rows whose text differs are touched: a paint may log a line
+    // per brick, mostly the same line, and laying out every row's text anew
+    // for each would cost more than the paint.
     const QSignalBlocker blocker(Items);
-    Items->clear();
-    for (const QString& line : Lines.Lines()) {
-        auto* item = new QListWidgetItem(line, Items);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    const QStringList& lines = Lines.Lines();
+    bool changed = false;
+    while (Items->count() > lines.size()) {
+        delete Items->takeItem(Items->count() - 1);
+        changed = true;
     }
-    Items->scrollToBottom();
+    for (int row = 0; row < lines.size(); ++row) {
+        if (QListWidgetItem* item = Items->item(row)) {
+            if (item->text() != lines[row]) {
+                item->setText(lines[row]);
+                changed = true;
+            }
+            continue;
+        }
+        auto* item = new QListWidgetItem(lines[row], Items);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        changed = true;
+    }
+    if (changed)
+        Items->scrollToBottom();
 }
 
 void LogList::NewLine()
