@@ -41,6 +41,25 @@ int BandCount(const QImage& image, int threads)
 
 } // namespace
 
+void PaintOnRows(uchar* bits, const QImage& layout, const PaintContext& whole, QRect band,
+                 const std::function<void(PaintContext&)>& paint)
+{
+    // A view of the whole picture, so that every band rasterises each shape
+    // exactly as one painter on the whole picture would; the clip keeps it to
+    // its rows.
+    QImage view(bits, layout.width(), layout.height(), layout.bytesPerLine(), layout.format());
+    view.setDevicePixelRatio(layout.devicePixelRatio());
+    QPainter painter(&view);
+    painter.setClipRect(band);
+    PaintContext ctx{painter, painter, whole.ClientSize, whole.View, whole.Settings};
+    ctx.Active = whole.Active;
+    ctx.Zoom = whole.Zoom;
+    ctx.Index = whole.Index;
+    ctx.Area = {band};
+    ctx.Reporting = false;
+    paint(ctx);
+}
+
 int PaintThreadCount()
 {
     return std::max(1, QThread::idealThreadCount());
@@ -60,22 +79,7 @@ void PaintInBands(QImage& image, const PaintContext& whole, int threads,
         const int bottom = picture.height() * (b + 1) / bands;
         const QRect band(0, top, picture.width(), bottom - top);
         BandPool().start([&, band] {
-            // A view of the whole picture, so that every band rasterises each
-            // shape exactly as one painter on the whole picture would; the
-            // clip keeps it to its rows.
-            QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
-            view.setDevicePixelRatio(image.devicePixelRatio());
-            {
-                QPainter painter(&view);
-                painter.setClipRect(band);
-                PaintContext ctx{painter, painter, whole.ClientSize, whole.View, whole.Settings};
-                ctx.Active = whole.Active;
-                ctx.Zoom = whole.Zoom;
-                ctx.Index = whole.Index;
-                ctx.Area = {band};
-                ctx.Reporting = false;
-                paint(ctx);
-            }
+            PaintOnRows(bits, image, whole, band, paint);
             done.count_down();
         });
     }

@@ -32,6 +32,12 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
 void PaintInBands(QImage& image, const PaintContext& whole, int threads,
                   const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile = {});
 
+// Runs `paint` with a context like `whole` on the picture laid out as
+// `layout` whose pixels start at `bits`, clipped to `band`, reporting nothing:
+// one band of PaintInBands.
+void PaintOnRows(uchar* bits, const QImage& layout, const PaintContext& whole, QRect band,
+                 const std::function<void(PaintContext&)>& paint);
+
 // Paints the sample panel and the labels over a picture whose body the bands
 // painted, and hands back the report `whole` gathered with theirs added.
 PaintReport PaintFurnitureOver(QImage& image, PaintContext& whole);

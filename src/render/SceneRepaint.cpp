@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -171,7 +172,10 @@ PaintReport SceneRepaint::PaintAll(QImage& image, QSize clientSize, int threads,
 {
     Bricks.Prepare(View.Layers(), View.TheBrickTypes);
     LastPartial = false;
-    const int slot = SlotToCache(clientSize);
+    // The layer pictures are copied by whole device rows, which a band's
+    // edge only falls on at a whole pixel ratio.
+    const qreal ratio = image.devicePixelRatio();
+    const int slot = ratio == std::floor(ratio) ? SlotToCache(clientSize) : -1;
     if (slot >= 0)
         return PaintAllAroundLayer(image, clientSize, threads, slot, zoom);
     CacheValid = false;
@@ -197,28 +201,40 @@ PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, i
     whole.Index = &Bricks;
     whole.Zoom = zoom;
     const SlotRange shown = SceneLayers(whole);
-    // Everything under the layer, while the report is worked out.
+    uchar* const target = image.bits();
+    uchar* const below = Below.bits();
+    uchar* const above = Above.bits();
+    const int ratio = int(image.devicePixelRatio());
+    // One pass per band does it all on the band's rows, while the report is
+    // worked out: what lies under the layer, copied in whole (the same format
+    // and every pixel painted), the layer, and what lies over it, painted on
+    // a transparent picture and laid over the rest; every shape is opaque and
+    // drawn without smoothing, so the picture is exactly that of one paint.
     PaintInBands(
-        Below, whole, threads,
+        image, whole, threads,
         [&](PaintContext& ctx) {
-            PaintSceneBase(ctx);
-            PaintLayers(ctx, shown.First, slot - 1);
+            const QRect band = ctx.Area.front();
+            PaintOnRows(below, Below, whole, band, [&](PaintContext& under) {
+                PaintSceneBase(under);
+                PaintLayers(under, shown.First, slot - 1);
+            });
+            const qsizetype line = image.bytesPerLine();
+            const qsizetype first = qsizetype(band.top()) * ratio;
+            const qsizetype rows =
+                std::clamp(qsizetype(band.height()) * ratio, qsizetype(0), qsizetype(image.height()) - first);
+            std::memcpy(target + first * line, below + first * line, std::size_t(rows * line));
+            PaintLayers(ctx, slot, slot);
+            std::memset(above + first * Above.bytesPerLine(), 0, std::size_t(rows * Above.bytesPerLine()));
+            if (slot < shown.Last) {
+                PaintOnRows(above, Above, whole, band,
+                            [&](PaintContext& over) { PaintLayers(over, slot + 1, shown.Last); });
+                ctx.Surface.drawImage(QPointF(0, 0), Above);
+            }
         },
         [&] {
             PaintResources resources(whole);
             ReportSceneBody(whole);
         });
-    // Every pixel of an opaque picture painted over fully, in the same
-    // format: a plain copy.
-    std::memcpy(image.bits(), Below.constBits(), std::size_t(Below.sizeInBytes()));
-    PaintInBands(image, whole, threads, [&](PaintContext& ctx) { PaintLayers(ctx, slot, slot); });
-    // Everything over it, on a transparent picture: every shape is opaque and
-    // drawn without smoothing, so laying it over the layer is exact.
-    Above.fill(Qt::transparent);
-    if (slot < shown.Last) {
-        PaintInBands(Above, whole, threads, [&](PaintContext& ctx) { PaintLayers(ctx, slot + 1, shown.Last); });
-        PaintInBands(image, whole, threads, [&](PaintContext& ctx) { ctx.Surface.drawImage(QPointF(0, 0), Above); });
-    }
     CachedSlot = slot;
     CacheValid = true;
     return PaintFurnitureOver(image, whole);

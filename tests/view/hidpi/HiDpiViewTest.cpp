@@ -213,23 +213,29 @@ TEST_F(HiDpiViewFixture, LabelsKeepTheirSizeAndAreDrawnInDevicePixels)
 
 TEST_F(HiDpiViewFixture, PartialAndBandedPaintsGiveTheFreshPicture)
 {
-    View->PaintNow();
-    EXPECT_EQ(View->Picture(), FreshPicture(*this));
-    // Clicks and keys repaint only round the bricks they change.
-    int partial = 0;
-    for (const QPoint at : {QPoint(640, 420), QPoint(500, 330), QPoint(720, 380)}) {
-        QTest::mouseClick(View.get(), Qt::LeftButton, Qt::NoModifier, at);
-        Settle();
-        partial += View->LastPaintWasPartial();
+    // Without and with the pictures kept under and over the active layer.
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "layer pictures kept" : "no layer pictures");
+        View->Repainter().SetLayerCacheThreshold(kept ? 0 : std::size_t(-1));
+        View->Repainter().Forget();
+        View->PaintNow();
         EXPECT_EQ(View->Picture(), FreshPicture(*this));
+        // Clicks and keys repaint only round the bricks they change.
+        int partial = 0;
+        for (const QPoint at : {QPoint(640, 420), QPoint(500, 330), QPoint(720, 380)}) {
+            QTest::mouseClick(View.get(), Qt::LeftButton, Qt::NoModifier, at);
+            Settle();
+            partial += View->LastPaintWasPartial();
+            EXPECT_EQ(View->Picture(), FreshPicture(*this));
+        }
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Delete}) {
+            QTest::keyClick(View.get(), key);
+            Settle();
+            partial += View->LastPaintWasPartial();
+            EXPECT_EQ(View->Picture(), FreshPicture(*this));
+        }
+        EXPECT_GT(partial, 0);
     }
-    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Delete}) {
-        QTest::keyClick(View.get(), key);
-        Settle();
-        partial += View->LastPaintWasPartial();
-        EXPECT_EQ(View->Picture(), FreshPicture(*this));
-    }
-    EXPECT_GT(partial, 0);
 }
 
 TEST_F(HiDpiViewFixture, AClickLaysTheBrickUnderTheSameLogicalPoint)
