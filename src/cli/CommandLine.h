@@ -40,3 +40,5 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 QString UsageText();
 QString VersionText();
+// What a usage error prints: the mistake on one line, then where to read the usage.
+QString UsageErrorText(const QString& error);
