@@ -242,7 +242,8 @@ QString UsageText()
         "  plinthar -V | --version\n"
         "      Write the program's name and version to standard output.\n"
         "Messages go to standard error. Exit status: 0 done, 1 a file could not be\n"
-        "read or written or no styles were loaded, 2 a usage error.\n");
+        "read or written, no styles were loaded or the editor found no display,\n"
+        "2 a usage error.\n");
 }
 
 QString VersionText() { return QString::fromLatin1(VersionLine); }
