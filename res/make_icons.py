@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# Writes the toolbar and About-box images of res/ from the pixel grids below.
+# Writes the toolbar and About-box images of res/ from the pixel grids below,
+# and the desktop icon (SVG and the hicolor PNGs) from the About-box wall.
 import math
 import struct
 import zlib
@@ -475,6 +476,93 @@ def wall2x(size=64):
     return rows
 
 
+# The program's icon for desktops: the About-box wall as rectangles on a
+# 32-unit grid, written as the scalable SVG and drawn from the same
+# rectangles at each size of the hicolor theme.
+HICOLOR_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def wall_rects():
+    # (x0, y0, x1, y1, colour): the mortar behind, then the bricks of each
+    # course, exactly the cells wall() fills.
+    rects = [(1, 2, 31, 30, 'm')]
+    for course in range(5):
+        y0, y1 = max(course * 6, 2), course * 6 + 5
+        joints = (5, 15, 25) if course % 2 else (10, 20, 30)
+        x0 = 1
+        for joint in joints + (31,):
+            if joint > x0:
+                rects.append((x0, y0, min(joint, 31), y1, 'r'))
+            x0 = joint + 1
+    return rects
+
+
+def wall_svg():
+    def fill(c):
+        return '#%02x%02x%02x' % PALETTE[c][:3]
+    shapes = ''.join(f'  <rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill(c)}"/>\n'
+                     for x0, y0, x1, y1, c in wall_rects())
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+            '  <title>Plinthar</title>\n' + shapes + '</svg>\n')
+
+
+def wall_png(size, samples=8):
+    # Each pixel is the average of samples x samples points of the 32-unit
+    # design (colours weighted by their cover), so every size is the SVG drawn.
+    rects = wall_rects()
+    out = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            total = [0.0, 0.0, 0.0, 0.0]
+            for j in range(samples):
+                for i in range(samples):
+                    u = (x + (i + 0.5) / samples) * 32 / size
+                    v = (y + (j + 0.5) / samples) * 32 / size
+                    colour = PALETTE['.']
+                    for x0, y0, x1, y1, c in rects:
+                        if x0 <= u < x1 and y0 <= v < y1:
+                            colour = PALETTE[c]
+                    a = colour[3] / 255
+                    for k in range(3):
+                        total[k] += colour[k] * a
+                    total[3] += a
+            n = samples * samples
+            alpha = total[3] / n
+            if alpha == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple(round(total[k] / total[3]) for k in range(3)) + (round(alpha * 255),))
+        out.append(row)
+    return out
+
+
+def png_rgba(pixels):
+    height, width = len(pixels), len(pixels[0])
+    raw = b''.join(b'\0' + b''.join(struct.pack('4B', *p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
+
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9))
+            + chunk(b'IEND', b''))
+
+
+def write_hicolor(here):
+    # Installed under the desktop id; kept here as plinthar.png and .svg.
+    theme = here / 'hicolor'
+    scalable = theme / 'scalable' / 'apps'
+    scalable.mkdir(parents=True, exist_ok=True)
+    (scalable / 'plinthar.svg').write_text(wall_svg())
+    for size in HICOLOR_SIZES:
+        folder = theme / f'{size}x{size}' / 'apps'
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / 'plinthar.png').write_bytes(png_rgba(wall_png(size)))
+
+
 def main():
     here = Path(__file__).resolve().parent / 'icons'
     here.mkdir(exist_ok=True)
@@ -488,6 +576,7 @@ def main():
         assert len(rows) == 32 and all(len(r) == 32 for r in rows), name
         (here / f'{name}@2x.png').write_bytes(png(rows))
     (here / 'plinthar@2x.png').write_bytes(png(wall2x()))
+    write_hicolor(here)
 
 
 if __name__ == '__main__':

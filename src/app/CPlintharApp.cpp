@@ -8,6 +8,7 @@
 #include "app/DialogProgress.h"
 #include "app/MessageBoxPrompts.h"
 #include "files/RecoveryStore.h"
+#include "model/Version.h"
 #include "print/QtPrinterSystem.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ CPlintharApp::CPlintharApp(Prompts* prompts, FileChooser* chooser, PrinterSystem
     Printers = printers;
     ReadProgress = std::make_unique<DialogProgress>();
     QApplication::setApplicationName(QStringLiteral("Plinthar"));
+    // Window managers match the windows to the installed desktop entry by it.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plinthar.png")));
 }
 

@@ -1,6 +1,7 @@
 // Plinthar: with batch options it works without a window; otherwise it is the editor.
 
 #include "app/CPlintharApp.h"
+#include "app/DisplayCheck.h"
 #include "cli/BatchCommands.h"
 #include "cli/CommandLine.h"
 #include "platform/StreamPrompts.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -39,9 +41,17 @@ int main(int argc, char* argv[])
         return RunBatchCommand(options, stdout, prompts);
     }
 
-    QApplication app(argc, argv);
+    // Without a display Qt would abort; say why and what works instead.
+    if (NoDisplayNamed(QProcessEnvironment::systemEnvironment())) {
+        std::fputs(NoDisplayMessage().toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    const auto app = [&] {
+        const NoDisplayGuard guard;
+        return std::make_unique<QApplication>(argc, argv);
+    }();
     CPlintharApp plinthar;
     if (!plinthar.InitInstance(options.DrawingPath))
         return 1;
-    return app.exec();
+    return app->exec();
 }

@@ -4,6 +4,7 @@
 #include "cli/BatchCommands.h"
 
 #include "edit/BrickCount.h"
+#include "filecommands/OpenMessages.h"
 #include "files/DrawingFile.h"
 #include "files/SaveFile.h"
 #include "files/StyleLoad.h"
@@ -43,16 +44,23 @@ QString FileName(const QString& path)
 }
 
 // A fresh view, then the drawing and the style file read into it as Open and
-// the style load read them. Every file is read as it is, drawing or not; a
-// pipe or a device is read too, as far as the bound on a file's size.
+// the style load read them. Every file is read as it is, drawing or not (one
+// that is not gets a warning); a pipe or a device is read too, as far as the
+// bound on a file's size.
 bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSettings& settings,
                 Prompts& prompts)
 {
     if (options.DrawingPath) {
         view.SetDrawingPath(*options.DrawingPath);
         Layer layers;
-        switch (ReadDrawingFile(view.DrawingPath(), layers, FileKinds::AnyReadable).Result) {
+        const DrawingFileRead read = ReadDrawingFile(view.DrawingPath(), layers, FileKinds::AnyReadable);
+        switch (read.Result) {
         case OpenResult::Read:
+            // Read all the same, as scripts have always had it, but not in silence.
+            if (!read.Report.HoldsDrawing())
+                prompts.Show(QStringLiteral("Warning: ") + NotADrawingMessage(FileName(view.DrawingPath())) +
+                                 QStringLiteral(" It is read as one empty layer."),
+                             PromptButtons::Ok, PromptIcon::Warning);
             break;
         case OpenResult::TooLarge:
             prompts.Show(QStringLiteral("%1 is too large to be a drawing").arg(FileName(view.DrawingPath())));
@@ -237,7 +245,6 @@ int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& 
 
 int ReportUsageError(const QString& error, std::FILE* err)
 {
-    WriteBytes(err, (QStringLiteral("plinthar: ") + error + QStringLiteral("\n\n") + UsageText())
-                        .toUtf8());
+    WriteBytes(err, UsageErrorText(error).toUtf8());
     return ExitUsage;
 }

@@ -18,5 +18,5 @@ constexpr int ExitUsage = 2;
 // render command needs a QGuiApplication, the others a QCoreApplication.
 int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& prompts);
 
-// The error text and the usage to `err`; returns ExitUsage.
+// The error and a pointer to --help to `err`; returns ExitUsage.
 int ReportUsageError(const QString& error, std::FILE* err);

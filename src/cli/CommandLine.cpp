@@ -128,10 +128,21 @@ const QList<CommandSpec>& Commands()
     return commands;
 }
 
+// The short forms that users of every other program expect.
+QString LongForm(const QString& name)
+{
+    if (name == QLatin1StringView("-h"))
+        return QStringLiteral("--help");
+    if (name == QLatin1StringView("-V"))
+        return QStringLiteral("--version");
+    return name;
+}
+
 const CommandSpec* FindCommand(const QString& name)
 {
+    const QString longName = LongForm(name);
     for (const CommandSpec& entry : Commands())
-        if (name == QLatin1StringView(entry.Name))
+        if (longName == QLatin1StringView(entry.Name))
             return &entry;
     return nullptr;
 }
@@ -274,9 +285,18 @@ QString UsageText()
         "      Read DRAWING and write it again to OUT.\n"
         "  plinthar --save-styles OUT [--styles STYLEFILE]\n"
         "      Write the style catalogue (built-in, or read from STYLEFILE) to OUT.\n"
-        "  plinthar --help | --version\n"
+        "  plinthar -h | --help\n"
+        "      Write this text to standard output.\n"
+        "  plinthar -V | --version\n"
+        "      Write the program's name and version to standard output.\n"
         "Messages go to standard error. Exit status: 0 done, 1 a file could not be\n"
-        "read or written or no styles were loaded, 2 a usage error.\n");
+        "read or written, no styles were loaded or the editor found no display,\n"
+        "2 a usage error.\n");
 }
 
 QString VersionText() { return QString::fromLatin1(VersionLine); }
+
+QString UsageErrorText(const QString& error)
+{
+    return QStringLiteral("plinthar: ") + error + QStringLiteral("\nTry 'plinthar --help'.\n");
+}

@@ -46,3 +46,5 @@ std::optional<double> ParseZoomFactor(const QString& text);
 
 QString UsageText();
 QString VersionText();
+// What a usage error prints: the mistake on one line, then where to read the usage.
+QString UsageErrorText(const QString& error);

@@ -10,6 +10,8 @@
 
 #include <QActionGroup>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -59,6 +61,14 @@ TEST_F(MainFrameTest, StartsWithOneEmptyDrawingWindowTitledPlinthar1)
     EXPECT_EQ(TestLayers(frame.ActiveView()->State()).LayerCount(), 1);
     // The main window carries the active drawing's title.
     EXPECT_EQ(frame.windowTitle(), "Plinthar - Plinthar1");
+}
+
+TEST_F(MainFrameTest, NamesItselfByTheDesktopEntryThatIsInstalled)
+{
+    Start();
+    const QFileInfo entry(QStringLiteral(PLINTHAR_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.exists()) << PLINTHAR_DESKTOP_ENTRY;
+    EXPECT_EQ(QGuiApplication::desktopFileName(), entry.completeBaseName());
 }
 
 TEST_F(MainFrameTest, CommandsGoToTheActiveViewFirst)

@@ -266,7 +266,7 @@ TEST_F(BatchRun, UnreadableOrUnwritableFilesFail)
     EXPECT_FALSE(QFile::exists(Path("out.png")));
 }
 
-TEST_F(BatchRun, UsageErrorsExitWithTwoAndTheUsage)
+TEST_F(BatchRun, UsageErrorsExitWithTwoAndOneLineThatPointsToHelp)
 {
     const QString drawing = WriteFile("count.drw", CountDrawing());
     const QString png = Path("out.png");
@@ -288,9 +288,84 @@ TEST_F(BatchRun, UsageErrorsExitWithTwoAndTheUsage)
         EXPECT_EQ(run.Exit, 2);
         EXPECT_TRUE(run.Out.isEmpty());
         EXPECT_TRUE(run.Err.startsWith("plinthar: ")) << run.Err.toStdString();
-        EXPECT_TRUE(run.Err.contains("Usage:")) << run.Err.toStdString();
+        // The mistake on one line, then the pointer to the usage, never the usage itself.
+        const QList<QByteArray> lines = run.Err.split('\n');
+        ASSERT_EQ(lines.size(), 3) << run.Err.toStdString();
+        EXPECT_EQ(lines[1], "Try 'plinthar --help'.");
+        EXPECT_TRUE(lines[2].isEmpty());
+        EXPECT_FALSE(run.Err.contains("Usage:")) << run.Err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(png));
+    // The line names the mistake.
+    EXPECT_EQ(Plinthar({"--frobnicate"}).Err, "plinthar: unknown option --frobnicate\nTry 'plinthar --help'.\n");
+    EXPECT_EQ(Plinthar({"--count", "--active-layer", "abc", drawing}).Err,
+              "plinthar: --active-layer: expected a whole number, got \"abc\"\nTry 'plinthar --help'.\n");
+}
+
+TEST_F(BatchRun, ShortFormsOfHelpAndVersion)
+{
+    const Outcome help = Plinthar({"--help"});
+    const Outcome version = Plinthar({"--version"});
+    for (const auto& [arguments, expected] :
+         {std::pair{QStringList{"-h"}, help.Out}, std::pair{QStringList{"-V"}, version.Out}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome run = Plinthar(arguments);
+        EXPECT_EQ(run.Exit, 0);
+        EXPECT_EQ(run.Out, expected);
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+    }
+    EXPECT_TRUE(help.Out.contains("-h | --help")) << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains("-V | --version")) << help.Out.toStdString();
+}
+
+TEST_F(BatchRun, FilesThatHoldNoDrawingAreReadWithAWarning)
+{
+    const QString empty = WriteFile("empty.drw", QByteArray());
+    const QString copy = Path("copy.drw");
+    const QString png = Path("out.png");
+    struct Input {
+        const char* Name;
+        QByteArray Bytes;
+        bool Warned;
+    };
+    const Input inputs[] = {
+        {"photo.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true},
+        {"notes.txt", "Level\r\n0\r\nBricktype:\r\n3\r\n", true},
+        {"colon.drw", "LayerName:\r\nGround\r\nLevel\r\n0\r\n", true},
+        {"case.drw", "layername\r\nGround\r\n", true},
+        {"blank", "\r\n", true},
+        // A drawing all the same: its first layer need not come first, nor have CR LF.
+        {"later.drw", "notes\r\nLayerName\r\nGround\r\nLevel\r\n0\r\n", false},
+        {"lf.drw", "LayerName\nGround\nLevel\n0\n", false},
+        {"empty.drw", QByteArray(), false},
+    };
+    const QByteArray emptyReport = Plinthar({"--count", empty}).Out;
+    ASSERT_FALSE(emptyReport.isEmpty());
+    for (const Input& input : inputs) {
+        const QString path = WriteFile(input.Name, input.Bytes);
+        const QByteArray warning = QByteArray("Warning: ") + input.Name +
+                                   " holds no Plinthar drawing. It is read as one empty layer.\n";
+        const QStringList commands[] = {{"--count"}, {"--render", png}, {"--save-as", copy}};
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE((command.first() + " " + input.Name).toStdString());
+            QFile::remove(copy);
+            QFile::remove(png);
+            const Outcome run = Plinthar(command + QStringList{path});
+            // Read as before: done, with the outputs of an empty drawing.
+            EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+            EXPECT_EQ(run.Err.contains(warning), input.Warned) << run.Err.toStdString();
+            if (!input.Warned) {
+                EXPECT_FALSE(run.Err.contains("Warning")) << run.Err.toStdString();
+            } else if (command.first() == "--count") {
+                EXPECT_EQ(run.Out, emptyReport);
+            } else if (command.first() == "--save-as") {
+                EXPECT_EQ(ReadFile(copy), "LayerName\r\nLayer 0\r\nLevel\r\n0\r\n");
+            }
+            if (command.first() == "--render") {
+                EXPECT_FALSE(QImage(png, "PNG").isNull());
+            }
+        }
+    }
 }
 
 // A pipe that a writer keeps filling: `cat` of `source` into it, until its
@@ -385,7 +460,10 @@ TEST_F(BatchRun, PipesAndFilesThatAreNotDrawingsAreReadAsBefore)
         const Outcome save = Plinthar({"--save-as", copy, input});
         EXPECT_EQ(save.Exit, 0) << save.Err.toStdString();
         EXPECT_TRUE(save.Err.contains("File Saved OK")) << save.Err.toStdString();
-        EXPECT_FALSE(save.Err.contains("drawing")) << "no word of what was not a drawing or not read";
+        // The photo is named in a warning; of the layers not read there is no word.
+        const QByteArray warning = "Warning: wall.png holds no Plinthar drawing.";
+        EXPECT_EQ(save.Err.contains("drawing"), input == png) << save.Err.toStdString();
+        EXPECT_EQ(save.Err.contains(warning), input == png) << save.Err.toStdString();
     }
     EXPECT_EQ(ReadFile(copy).count("LayerName\r\n"), 50);
     EXPECT_EQ(Plinthar({"--save-as", copy, png}).Exit, 0);

@@ -199,6 +199,44 @@ TEST(CommandLine, EmptyOutputPathIsRefused)
     }
 }
 
+TEST(CommandLine, ShortFormsAreHelpAndVersion)
+{
+    const std::pair<const char*, CliCommand> good[] = {
+        {"-h", CliCommand::Help}, {"-V", CliCommand::Version}, {"--count -- -h", CliCommand::Count}};
+    for (const auto& [line, command] : good) {
+        SCOPED_TRACE(line);
+        const ParsedCommandLine parsed = ParseCommandLine(Args(line));
+        ASSERT_TRUE(parsed.Options) << parsed.Error.toStdString();
+        EXPECT_EQ(parsed.Options->Command, command);
+    }
+    // After "--" it is a drawing's name.
+    EXPECT_EQ(ParseCommandLine(Args("--count -- -h")).Options->DrawingPath, "-h");
+    EXPECT_EQ(ParseCommandLine(Args("-- -V")).Options->DrawingPath, "-V");
+
+    const BadCase bad[] = {
+        {"-h --version", "only one command"},
+        {"-V -h", "only one command"},
+        {"-h extra", "unexpected argument \"extra\""},
+        {"-V --styles s.sty", "--styles does not apply to --version"},
+        {"-H", "unknown option -H"},
+        {"-v", "unknown option -v"},
+        {"-help", "unknown option -help"},
+    };
+    for (const BadCase& c : bad) {
+        SCOPED_TRACE(c.Line);
+        const ParsedCommandLine parsed = ParseCommandLine(Args(c.Line));
+        EXPECT_FALSE(parsed.Options);
+        EXPECT_TRUE(parsed.Error.contains(QLatin1StringView(c.Error))) << parsed.Error.toStdString();
+    }
+}
+
+TEST(CommandLine, UsageErrorIsTheMistakeAndAPointerToHelp)
+{
+    EXPECT_EQ(UsageErrorText(QStringLiteral("unknown option --x")),
+              "plinthar: unknown option --x\nTry 'plinthar --help'.\n");
+    EXPECT_FALSE(UsageErrorText(QStringLiteral("x")).contains(QStringLiteral("Usage")));
+}
+
 TEST(CommandLine, UsageNamesEveryOptionAndVersionIsTheProgramsLine)
 {
     const QString usage = UsageText();
