@@ -74,6 +74,7 @@ void PaintInBands(QImage& image, const PaintContext& whole, int threads,
                 ctx.Index = whole.Index;
                 ctx.Area = {band};
                 ctx.Reporting = false;
+                ctx.Colours = whole.Colours;
                 paint(ctx);
             }
             done.count_down();
