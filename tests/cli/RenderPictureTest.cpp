@@ -4,6 +4,7 @@
 #include "files/DrawingFile.h"
 #include "render/PaintContext.h"
 #include "render/ScenePainter.h"
+#include "render/ViewZoom.h"
 
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -139,6 +140,7 @@ TEST_F(RenderPicture, PngStaysTheWindowsPictureByteForByte)
         QStringList Options;
         QSize Size;
         std::function<void(DrawingState&, SharedSettings&)> Set;
+        double Zoom = 1.0;
     };
     const Case cases[] = {
         {{}, {1280, 800}, [](DrawingState&, SharedSettings&) {}},
@@ -151,6 +153,13 @@ TEST_F(RenderPicture, PngStaysTheWindowsPictureByteForByte)
              s.DisplayOffsetX = 20;
              s.DisplayOffsetY = -30;
          }},
+        {{"--zoom", "1/4", "--offset", "100,50"},
+         {1280, 800},
+         [](DrawingState&, SharedSettings& s) {
+             s.DisplayOffsetX = 100;
+             s.DisplayOffsetY = 50;
+         },
+         0.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Options.join(' ').toStdString());
@@ -169,6 +178,8 @@ TEST_F(RenderPicture, PngStaysTheWindowsPictureByteForByte)
         {
             QPainter painter(&image);
             PaintContext ctx{painter, painter, c.Size, v, s};
+            if (c.Zoom != 1.0)
+                ctx.Zoom = ZoomAboutDisplayOrigin(c.Zoom, v.Layers(), s);
             PaintScene(ctx);
         }
         QBuffer expected;

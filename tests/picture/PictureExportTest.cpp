@@ -88,6 +88,28 @@ TEST_F(PictureExport, PngSvgAndPdfShowEveryFaceInItsColourAtItsCentre)
     }
 }
 
+TEST_F(PictureExport, AtAZoomTheVectorsShowTheFacesWhereThePngHasThem)
+{
+    if (!RasterToolsInstalled())
+        GTEST_SKIP() << RasterToolsMissing;
+    Settings.ShowGrid = true;
+    for (double factor : {2.0, 0.5}) {
+        SCOPED_TRACE(factor);
+        PictureScene scene = Scene();
+        scene.Zoom = ZoomAboutDisplayOrigin(factor, View.Layers(), Settings);
+        const QImage png = WriteAndRasterise(scene, PictureFormat::Png, Scratch.filePath("zoom.png"), Scratch);
+        // The zoom reaches the picture.
+        EXPECT_NE(png, Picture(PictureFormat::Png));
+        for (PictureFormat format : {PictureFormat::Svg, PictureFormat::Pdf}) {
+            const QImage vector = WriteAndRasterise(
+                scene, format, Scratch.filePath(format == PictureFormat::Svg ? "zoom.svg" : "zoom.pdf"), Scratch);
+            ASSERT_FALSE(vector.isNull());
+            EXPECT_EQ(FacePixelsMissingFrom(png, vector, 2), 0);
+            EXPECT_EQ(FacePixelsMissingFrom(vector, png, 2), 0);
+        }
+    }
+}
+
 TEST_F(PictureExport, DrawingOnlyLeavesOutTheSamplePanelAndTheLabels)
 {
     const QImage whole = Picture(PictureFormat::Png);
