@@ -18,10 +18,11 @@ endforeach()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 # The modules below the widgets, and which of the others each may include.
-set(core_modules platform model render files filecommands edit)
+set(core_modules platform model render picture files filecommands edit)
 set(may_include_platform "")
 set(may_include_model platform)
 set(may_include_render model platform)
+set(may_include_picture render model platform)
 set(may_include_files model)
 set(may_include_filecommands files model platform)
 set(may_include_edit model platform)

@@ -17,6 +17,7 @@ const std::vector<CommandInfo>& Table()
         {C::FileClose, "&Close", "Close the active document\nClose", true},
         {C::FileSave, "&Save\tCtrl+S", "Save the active document\nSave", true},
         {C::FileSaveAs, "Save &As...", "Save the active document with a new name\nSave As", true},
+        {C::ExportPicture, "&Export Picture...", "Save the drawing as a PNG, SVG or PDF picture\nExport Picture", true},
         {C::QuickPrint, "Quick Print", "", true},
         {C::PrintCustom, "Print (Custom)", "", false},
         {C::PrintPreview, "Print Pre&view", "Display full pages\nPrint Preview", false},

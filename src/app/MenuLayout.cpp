@@ -46,7 +46,7 @@ std::vector<MenuPopup> DrawingMenu()
     return {
         {"&File",
          {Cmd(C::FileNew), Cmd(C::FileOpen), Cmd(C::FileClose), Cmd(C::FileSave), Cmd(C::FileSaveAs),
-          Separator(), Popup("&Print...\tCtrl+P", {Cmd(C::QuickPrint), Cmd(C::PrintCustom)}),
+          Cmd(C::ExportPicture), Separator(), Popup("&Print...\tCtrl+P", {Cmd(C::QuickPrint), Cmd(C::PrintCustom)}),
           Cmd(C::PrintPreview), Cmd(C::PrintSetup), Separator(), Recent(), Separator(),
           Cmd(C::AppExit)}},
         {"&Edit",

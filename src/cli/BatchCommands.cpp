@@ -10,16 +10,14 @@
 #include "files/StyleLoad.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
+#include "picture/PictureWriter.h"
 #include "platform/Prompts.h"
-#include "render/PaintContext.h"
 #include "render/PaintReport.h"
-#include "render/ScenePainter.h"
 #include "render/ViewZoom.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 
 namespace {
 
@@ -137,6 +135,13 @@ void ApplyRenderOptions(const CommandLineOptions& options, DrawingState& view,
         view.SetSampleFaces(FacesFromRotation(*options.SampleRotation));
 }
 
+// What a paint said is stored and shown once the picture is done.
+void FinishPaint(const PaintReport& report, DrawingState& view, SharedSettings& settings, Prompts& prompts)
+{
+    ApplyPaintReport(report, view, settings);
+    ShowPaintMessages(report.Messages, prompts);
+}
+
 int RunRender(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
@@ -145,29 +150,32 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
         return ExitFileFailed;
     ApplyRenderOptions(options, view, settings);
 
-    QImage image(options.Size, QImage::Format_RGB32);
-    if (image.isNull()) {
-        prompts.Show(QStringLiteral("Error: not enough memory for a %1x%2 image")
-                         .arg(options.Size.width())
-                         .arg(options.Size.height()));
-        return ExitFileFailed;
-    }
-    // What a window shows where nothing was painted.
-    image.fill(Qt::black);
+    // The parser let through only names whose format is known.
+    const PictureFormat format = PictureFormatOf(options.OutPath).value_or(PictureFormat::Png);
+    const PictureScene scene{view, settings, options.Size, {options.DrawingOnly, options.WhiteBackground},
+                             options.Zoom ? ZoomAboutDisplayOrigin(*options.Zoom, view.Layers(), settings) : ViewZoom()};
+    std::function<bool(QIODevice&)> write;
+    QImage image;
     PaintReport report;
-    {
-        // The picture and the labels both go to the one image, as in a window.
-        QPainter painter(&image);
-        PaintContext ctx{painter, painter, options.Size, view, settings};
-        if (options.Zoom)
-            ctx.Zoom = ZoomAboutDisplayOrigin(*options.Zoom, view.Layers(), settings);
-        PaintScene(ctx);
-        report = std::move(ctx.Report);
+    if (format == PictureFormat::Png) {
+        image = PaintPictureImage(scene, 1.0, report);
+        if (image.isNull()) {
+            prompts.Show(QStringLiteral("Error: not enough memory for a %1x%2 image")
+                             .arg(options.Size.width())
+                             .arg(options.Size.height()));
+            return ExitFileFailed;
+        }
+        FinishPaint(report, view, settings, prompts);
+        write = [&image](QIODevice& out) { return WritePng(image, out); };
+    } else {
+        // Vectors are painted straight into the file.
+        write = [&](QIODevice& out) { return WriteVectorPicture(format, scene, out, report); };
     }
-    ApplyPaintReport(report, view, settings);
-    ShowPaintMessages(report.Messages, prompts);
+    const SaveResult saved = SaveToPath(options.OutPath, write);
+    if (format != PictureFormat::Png)
+        FinishPaint(report, view, settings, prompts);
 
-    switch (SaveToPath(options.OutPath, [&image](QIODevice& out) { return image.save(&out, "PNG"); })) {
+    switch (saved) {
     case SaveResult::Saved:
     case SaveResult::WrittenInto:
         return ExitDone;

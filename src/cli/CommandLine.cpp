@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 
 #include "model/Version.h"
+#include "picture/PictureFormat.h"
 #include "render/ViewZoom.h"
 
 #include <limits>
@@ -102,6 +103,17 @@ std::optional<double> ParseZoomFactor(const QString& text)
 
 namespace {
 
+
+// --render writes the format its file's extension names; any other extension
+// would be a picture under a false name.
+std::optional<QString> UnknownPictureFormat(const QString& out)
+{
+    if (PictureFormatOf(out))
+        return std::nullopt;
+    return QLatin1StringView("--render: cannot tell the format of \"") + out +
+           QLatin1StringView("\": pictures are written as ") + PictureFormatsText();
+}
+
 struct CommandSpec {
     CliCommand Command;
     const char* Name;
@@ -117,7 +129,8 @@ const QList<CommandSpec>& Commands()
     static const QList<CommandSpec> commands = {
         {CliCommand::Render, "--render", true,
          {"--size", "--styles", "--active-layer", "--view-mode", "--show-grid", "--grid-width",
-          "--offset", "--current-style", "--sample-rotation", "--zoom"},
+          "--offset", "--current-style", "--sample-rotation", "--zoom",
+          "--drawing-only", "--background"},
          0, 1},
         {CliCommand::Count, "--count", false, {"--styles", "--active-layer"}, 1, 1},
         {CliCommand::SaveAs, "--save-as", true, {}, 1, 1},
@@ -185,7 +198,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         // Every option but the flags is followed by its value; an option in
         // its place means the value was left out ("./--x" names such a file).
         const bool isFlag =
-            named ? !named->TakesOut : argument == QLatin1StringView("--show-grid");
+            named ? !named->TakesOut
+                  : argument == QLatin1StringView("--show-grid") || argument == QLatin1StringView("--drawing-only");
         QString value;
         if (!isFlag) {
             if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1StringView("--")))
@@ -209,6 +223,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                 if (value.isEmpty())
                     return Failure(argument + QLatin1StringView(": missing output file"));
                 options.OutPath = value;
+                if (named->Command == CliCommand::Render)
+                    if (const std::optional<QString> error = UnknownPictureFormat(value))
+                        return Failure(*error);
             }
             continue;
         }
@@ -217,6 +234,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
 
         if (argument == QLatin1StringView("--show-grid")) {
             options.ShowGrid = true;
+        } else if (argument == QLatin1StringView("--drawing-only")) {
+            options.DrawingOnly = true;
+        } else if (argument == QLatin1StringView("--background")) {
+            if (value != QLatin1StringView("white") && value != QLatin1StringView("black"))
+                return invalid("white or black");
+            options.WhiteBackground = value == QLatin1StringView("white");
         } else if (argument == QLatin1StringView("--styles")) {
             options.StylePath = value;
         } else if (argument == QLatin1StringView("--size")) {
@@ -274,11 +297,15 @@ QString UsageText()
         "      Open the editor, with DRAWING in its first window.\n"
         "  plinthar --render OUT.png [--size WxH] [--styles STYLEFILE] [--active-layer N]\n"
         "           [--view-mode N] [--show-grid] [--grid-width MM] [--offset DX,DY]\n"
-        "           [--current-style N] [--sample-rotation CODE] [--zoom F] [DRAWING]\n"
+        "           [--current-style N] [--sample-rotation CODE] [--zoom F]\n"
+        "           [--drawing-only] [--background white] [DRAWING]\n"
         "      Paint the drawing as a window of WxH pixels (default 1280x800) shows it\n"
         "      and write the picture as a PNG. View mode 0 to 3, grid width 0 to 46340,\n"
         "      orientation code 0 to 23, zoom factor 1/16 to 8 (0.25, 2 or 1/4; 1 is\n"
         "      Actual Size).\n"
+        "      OUT.svg or OUT.pdf (in any letter case) writes the same picture as SVG or\n"
+        "      PDF vectors instead. --drawing-only leaves out the sample panel, the\n"
+        "      labels and the debug overlay; --background white paints on white.\n"
         "  plinthar --count [--styles STYLEFILE] [--active-layer N] DRAWING\n"
         "      Write the brick count report to standard output (UTF-8, CR LF).\n"
         "  plinthar --save-as OUT DRAWING\n"

@@ -27,6 +27,9 @@ struct CommandLineOptions {
     // The window's zoom, from 1/16 to 8; unset is Actual Size.
     std::optional<double> Zoom;
     bool ShowGrid = false;
+    // The picture of --render: the drawing alone, and on white.
+    bool DrawingOnly = false;
+    bool WhiteBackground = false;
 
     // Everything but the editor runs without a window.
     bool IsBatch() const { return Command != CliCommand::Editor; }

@@ -33,6 +33,7 @@ enum class CommandId : int {
     CountBricks = 32805,
     PrintCustom = 32806,
     SyncStyle = 32807,
+    ExportPicture = 32808,
     // The drawing window's zoom.
     ZoomIn = 32840,
     ZoomOut = 32841,

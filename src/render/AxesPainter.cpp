@@ -56,13 +56,15 @@ QPen DottedPen(QColor colour)
 
 void PaintGroundAxesAt(PaintContext& ctx, double x, double y)
 {
-    PaintMarker(ctx, x, y, HairlinePen(QColor(0, 201, 241)), HairlinePen(QColor(0, 13, 124)));
+    PaintMarker(ctx, x, y, HairlinePen(QColor::fromRgb(ctx.Colours.GroundAxes)),
+                HairlinePen(QColor::fromRgb(ctx.Colours.GroundGrid)));
 }
 
 void PaintDisplayAxesAt(PaintContext& ctx, double x, double y)
 {
     // Grey while a higher layer is active, so the active layer's marker stands out.
-    const QPen pen = HairlinePen(ctx.Active.Axes > 0 ? QColor(120, 120, 120) : QColor(0, 234, 244));
+    const QPen pen =
+        HairlinePen(QColor::fromRgb(ctx.Active.Axes > 0 ? ctx.Colours.DisplayAxesAbove : ctx.Colours.DisplayAxes));
     PaintMarker(ctx, x, y, pen, pen);
 }
 
@@ -76,7 +78,8 @@ int PaintActiveLayerAxesAt(PaintContext& ctx, double x, double y)
     const std::optional<std::int64_t> height = ActiveLayerHeight(ctx.View.Layers(), ctx.Active.Axes);
     if (!height)
         return -1;
-    PaintMarker(ctx, x, y - double(*height), DottedPen(QColor(190, 190, 190)), HairlinePen(QColor(223, 232, 87)));
+    PaintMarker(ctx, x, y - double(*height), DottedPen(QColor::fromRgb(ctx.Colours.ActiveLayerAxes)),
+                HairlinePen(QColor::fromRgb(ctx.Colours.ActiveLayerGrid)));
     return 0;
 }
 

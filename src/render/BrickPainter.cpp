@@ -60,7 +60,10 @@ int PaintSide(PaintContext& ctx, Side side, const BrickStyle* style, QPoint anch
         return -1;
     }
     const FaceGeometry face = GeometryFor(side)(BrickExtents(*style, rotation), rotation, anchor, selected);
-    DrawFace(ctx.Surface, *ctx.Tools, face);
+    if (ctx.Faces)
+        ctx.Faces->Face(ctx.Surface, *ctx.Tools, face);
+    else
+        DrawFace(ctx.Surface, *ctx.Tools, face);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 // says otherwise, so printers and previews draw as they always did).
 
 #include "render/PaintReport.h"
+#include "render/ScenePalette.h"
 #include "render/ViewZoom.h"
 
 #include "model/ActiveLayer.h"
@@ -21,6 +22,14 @@ struct SharedSettings;
 class PaintTools;
 class StyleIndex;
 class BrickIndex;
+struct FaceGeometry;
+
+// Takes the faces of placed bricks in painting order in place of the painter.
+class FaceSink {
+public:
+    virtual ~FaceSink() = default;
+    virtual void Face(QPainter& surface, PaintTools& tools, const FaceGeometry& face) = 0;
+};
 
 struct PaintContext {
     // Each step sees ActiveLayer as the drawing window's picture would show
@@ -54,4 +63,8 @@ struct PaintContext {
     // False for a piece of a picture painted beside others: what the picture
     // would say is worked out once, by its own pass.
     bool Reporting = true;
+    // The background's, markers' and sample frame's colours.
+    ScenePalette Colours = WindowPalette;
+    // When set, every face of a placed brick goes here instead of onto Surface.
+    FaceSink* Faces = nullptr;
 };

@@ -53,8 +53,13 @@ int PaintSampleFaceX(PaintContext& ctx)
 
 void PaintSampleFrame(QPainter& surface)
 {
+    PaintSampleFrame(surface, WindowPalette.SampleFrame);
+}
+
+void PaintSampleFrame(QPainter& surface, QRgb colour)
+{
     PainterToolsGuard guard(surface);
-    surface.setPen(HairlinePen(QColor(190, 190, 190)));
+    surface.setPen(HairlinePen(QColor::fromRgb(colour)));
     static constexpr int Lines[][4] = {
         // the frame
         {16, 16, 204, 16}, {16, 214, 204, 214}, {16, 16, 16, 214}, {204, 16, 204, 214},

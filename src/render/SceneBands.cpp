@@ -57,6 +57,7 @@ void PaintOnRows(uchar* bits, const QImage& layout, const PaintContext& whole, Q
     ctx.Index = whole.Index;
     ctx.Area = {band};
     ctx.Reporting = false;
+    ctx.Colours = whole.Colours;
     paint(ctx);
 }
 

@@ -105,7 +105,7 @@ void PaintSceneFurniture(PaintContext& ctx)
 {
     PaintResources resources(ctx);
     PainterToolsGuard surfaceGuard(ctx.Surface);
-    PaintSampleFrame(ctx.Surface);
+    PaintSampleFrame(ctx.Surface, ctx.Colours.SampleFrame);
     PaintSampleFaceY(ctx);
     PaintSampleFaceUp(ctx);
     PaintSampleFaceX(ctx);
@@ -123,9 +123,9 @@ void PaintBackground(PaintContext& ctx)
     if (size.isEmpty())
         return;
     PainterToolsGuard guard(ctx.Surface);
-    ctx.Surface.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+    ctx.Surface.fillRect(QRect(QPoint(0, 0), size), QColor::fromRgb(ctx.Colours.Background));
     // A one-pixel light grey border just inside the client area.
-    ctx.Surface.setPen(HairlinePen(QColor(190, 190, 190)));
+    ctx.Surface.setPen(HairlinePen(QColor::fromRgb(ctx.Colours.Border)));
     ctx.Surface.setBrush(Qt::NoBrush);
     ctx.Surface.drawRect(0, 0, size.width() - 1, size.height() - 1);
 }
@@ -133,5 +133,5 @@ void PaintBackground(PaintContext& ctx)
 void PaintViewBackground(PaintContext& ctx)
 {
     PaintBackground(ctx);
-    PaintSampleFrame(ctx.Surface);
+    PaintSampleFrame(ctx.Surface, ctx.Colours.SampleFrame);
 }

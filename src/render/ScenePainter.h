@@ -33,6 +33,7 @@ void PaintDisplayAxes(PaintContext& ctx, QPoint marker);
 int PaintActiveLayerAxes(PaintContext& ctx, QPoint displayOrigin);
 int PaintLayer(PaintContext& ctx, int slot);
 void PaintSampleFrame(QPainter& surface);
+void PaintSampleFrame(QPainter& surface, QRgb colour);
 void PaintStyleLabel(PaintContext& ctx);
 // Draws `text` with its top left corner at (x, y) on the view's window.
 int DrawLabel(PaintContext& ctx, const QString& text, int x, int y);

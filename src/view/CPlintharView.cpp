@@ -1,6 +1,7 @@
 #include "view/CPlintharView.h"
 
 #include "view/BackBuffer.h"
+#include "view/ExportPictureCommand.h"
 #include "view/LogList.h"
 #include "view/ViewCursor.h"
 #include "view/ViewDialogCommands.h"
@@ -391,6 +392,7 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::FileClose:
     case CommandId::FileSave:
     case CommandId::FileSaveAs:
+    case CommandId::ExportPicture:
     case CommandId::StyleOpen:
     case CommandId::StyleSave:
     case CommandId::StyleSaveAs:
@@ -435,6 +437,7 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::FileClose: CloseCommand(files); break;
     case CommandId::FileSave: SaveDrawing(files); break;
     case CommandId::FileSaveAs: SaveDrawingAs(files); break;
+    case CommandId::ExportPicture: ExportPicture(*this); break;
     case CommandId::StyleOpen: LoadStyles(files); break;
     case CommandId::StyleSave: SaveStyles(files); break;
     case CommandId::StyleSaveAs: SaveStylesAs(files); break;

@@ -59,7 +59,7 @@ TEST_F(MenuTest, DrawingWindowShowsMenu130WithEveryEntryInOrder)
                                          "Options", "&Help"}));
     const PopupCase cases[] = {
         {"&File",
-         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "&Export Picture...", "-",
           ">&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
         {"&Edit", {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}},
         {"&View",
@@ -148,7 +148,7 @@ TEST_F(MenuTest, PersonalisedMenusHideNonBasicCommandsUntilExpanded)
     QMenu* print = SubMenu(file, "&Print...\tCtrl+P");
     QMenu* style = Popup(frame, "BrickStyle");
     EXPECT_EQ(Describe(*file, false), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
-                                                   "Save &As...", "-", ">&Print...\tCtrl+P", "-", "Recent File",
+                                                   "Save &As...", "&Export Picture...", "-", ">&Print...\tCtrl+P", "-", "Recent File",
                                                    "-", "E&xit"}));
     EXPECT_EQ(Describe(*print, false), (QStringList{"Quick Print"}));
     EXPECT_FALSE(Describe(*style, false).contains("Sync style to selected brick"));
