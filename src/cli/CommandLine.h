@@ -27,6 +27,9 @@ struct CommandLineOptions {
     // The window's zoom, from 1/16 to 8; unset is Actual Size.
     std::optional<double> Zoom;
     bool ShowGrid = false;
+    // --count writes the bill of bricks as CSV, with this waste allowance.
+    bool Csv = false;
+    std::optional<std::int32_t> WastePercent;
 
     // Everything but the editor runs without a window.
     bool IsBatch() const { return Command != CliCommand::Editor; }

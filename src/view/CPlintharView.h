@@ -100,6 +100,8 @@ public:
 
     // The message boxes of this view, for the dialogs it opens.
     Prompts& UserMessages() { return UserPrompts; }
+    // The file dialog of this view, for the dialogs it opens.
+    FileChooser& FileDialog() { return Chooser; }
 
     // The open grid-width and mortar-width dialogs of this window, each empty
     // while none is open; deleted with the view.
