@@ -8,10 +8,13 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
-void AppendNumber(QByteArray& out, std::int64_t value)
+template <typename Integer>
+void AppendNumber(QByteArray& out, Integer value)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -86,31 +89,67 @@ void AppendVolume(QByteArray& out, std::int64_t count, const BrickStyle& style)
     appendLimb(used ? limbs[0] : 0, true);
 }
 
-void AppendRow(QByteArray& out, std::optional<int> slot, const StyleTally& tally,
-               const BrickStyle* style, int wastePercent)
+// count × (100 + percent) / 100, rounded up: a part of a brick is bought as a
+// whole one. Split by hundreds so that no count can overflow.
+std::uint64_t WithWaste(std::int64_t count, int percent)
 {
+    const std::uint64_t bricks = std::uint64_t(std::max<std::int64_t>(count, 0));
+    const std::uint64_t extra = bricks / 100 * std::uint64_t(percent) + (bricks % 100 * std::uint64_t(percent) + 99) / 100;
+    return bricks + extra;
+}
+
+// Each id's "style,name,length,width,height" part, written once: a drawing has
+// far more rows than styles.
+class StyleFields {
+public:
+    explicit StyleFields(const BrickStyleList& styles) : Lookup(styles) {}
+
+    struct Entry {
+        QByteArray Fields;
+        const BrickStyle* Style = nullptr;
+    };
+
+    const Entry& Find(std::int32_t id)
+    {
+        const auto [it, inserted] = Found.try_emplace(id);
+        if (inserted) {
+            Entry& entry = it->second;
+            entry.Style = Lookup.Find(id);
+            AppendNumber(entry.Fields, id);
+            entry.Fields += ',';
+            if (entry.Style) {
+                AppendText(entry.Fields, entry.Style->Name);
+                for (std::int32_t size : {entry.Style->Length, entry.Style->Width, entry.Style->Height}) {
+                    entry.Fields += ',';
+                    AppendNumber(entry.Fields, size);
+                }
+            } else {
+                entry.Fields += ",,,";
+            }
+        }
+        return it->second;
+    }
+
+private:
+    StyleLookup Lookup;
+    std::unordered_map<std::int32_t, Entry> Found;
+};
+
+void AppendRow(QByteArray& out, std::optional<int> slot, const StyleTally& tally,
+               StyleFields& styles, int wastePercent)
+{
+    const StyleFields::Entry& style = styles.Find(tally.StyleId);
     if (slot)
         AppendNumber(out, *slot);
     out += ',';
-    AppendNumber(out, tally.StyleId);
-    out += ',';
-    if (style) {
-        AppendText(out, style->Name);
-        for (std::int32_t size : {style->Length, style->Width, style->Height}) {
-            out += ',';
-            AppendNumber(out, size);
-        }
-    } else {
-        out += ",,,";
-    }
+    out += style.Fields;
     out += ',';
     AppendNumber(out, tally.Count);
     out += ',';
-    // Rounded up: a part of a brick is bought as a whole one.
-    AppendNumber(out, (tally.Count * (100 + wastePercent) + 99) / 100);
+    AppendNumber(out, WithWaste(tally.Count, wastePercent));
     out += ',';
-    if (!slot && style)
-        AppendVolume(out, tally.Count, *style);
+    if (!slot && style.Style)
+        AppendVolume(out, tally.Count, *style.Style);
     out += '\n';
 }
 
@@ -120,11 +159,16 @@ QByteArray BuildCountCsv(const BrickCounts& counts, const BrickStyleList& styles
 {
     wastePercent = std::clamp(wastePercent, 0, MaxWastePercent);
     QByteArray out(CountCsvHeader);
-    StyleLookup lookup(styles);
+    std::size_t rows = counts.Totals.size();
+    for (const LayerTally& layer : counts.Layers)
+        rows += layer.Styles.size();
+    // Most rows are short; a name only makes its row grow once more.
+    out.reserve(out.size() + qsizetype(rows) * 64);
+    StyleFields fields(styles);
     for (const LayerTally& layer : counts.Layers)
         for (const StyleTally& tally : layer.Styles)
-            AppendRow(out, layer.Slot, tally, lookup.Find(tally.StyleId), wastePercent);
+            AppendRow(out, layer.Slot, tally, fields, wastePercent);
     for (const StyleTally& tally : counts.Totals)
-        AppendRow(out, std::nullopt, tally, lookup.Find(tally.StyleId), wastePercent);
+        AppendRow(out, std::nullopt, tally, fields, wastePercent);
     return out;
 }

@@ -24,7 +24,7 @@ QString SuggestedCsvPath(const QString& drawingPath)
         return QString();
     const QFileInfo drawing(drawingPath);
     QString path = drawing.dir().filePath(drawing.completeBaseName() + QStringLiteral(".csv"));
-    if (QFileInfo(path) == drawing)
+    if (QFileInfo(path).absoluteFilePath() == drawing.absoluteFilePath())
         path = drawing.dir().filePath(drawing.completeBaseName() + QStringLiteral(" count.csv"));
     return path;
 }
