@@ -1,8 +1,10 @@
-// The brick count report over 100,000 bricks of the 51 built-in styles on ten
-// layers, against one counting pass over the same bricks.
+// The brick count report, and the same count as CSV, over 100,000 bricks of
+// the 51 built-in styles on ten layers, against one counting pass over the
+// same bricks.
 
 #include "BenchDrawing.h"
 #include "edit/BrickCount.h"
+#include "edit/BrickCountCsv.h"
 #include "model/BuiltInStyles.h"
 
 #include <array>
@@ -38,6 +40,20 @@ void BM_CountReport(benchmark::State& state)
         state.SkipWithError("the report is missing lines");
 }
 BENCHMARK(BM_CountReport)->Unit(benchmark::kMillisecond);
+
+void BM_CountCsv(benchmark::State& state)
+{
+    const CountFixture& fixture = Fixture();
+    for (auto _ : state) {
+        QByteArray csv = BuildCountCsv(CountByStyle(fixture.Drawing), fixture.Styles, 5);
+        benchmark::DoNotOptimize(csv);
+    }
+    // The header, a row per layer and style, and the 51 totals rows.
+    const QByteArray csv = BuildCountCsv(CountByStyle(fixture.Drawing), fixture.Styles, 5);
+    if (csv.count('\n') < 1 + BenchLayerCount * BenchStyleCount + BenchStyleCount)
+        state.SkipWithError("the CSV is missing rows");
+}
+BENCHMARK(BM_CountCsv)->Unit(benchmark::kMillisecond);
 
 void BM_CountFloor(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include "cli/BatchCommands.h"
 
 #include "edit/BrickCount.h"
+#include "edit/BrickCountCsv.h"
 #include "filecommands/OpenMessages.h"
 #include "files/DrawingFile.h"
 #include "files/SaveFile.h"
@@ -199,12 +200,18 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
         return ExitFileFailed;
     if (options.ActiveLayer)
         settings.SetActiveLayer(*options.ActiveLayer);
+    const BrickCounts counts = CountByStyle(view.Layers());
     const std::optional<QString> report =
-        BuildCountReport(view.Layers(), view.TheBrickTypes, settings.ActiveLayer());
+        BuildCountReport(counts, view.TheBrickTypes, settings.ActiveLayer());
+    // The CSV stops where the report stops: bricks and no catalogue to name them.
     if (!report) {
         prompts.Show(NoStyles, PromptButtons::Ok, PromptIcon::Error);
         return ExitFileFailed;
     }
+    if (options.Csv)
+        return WriteBytes(out, BuildCountCsv(counts, view.TheBrickTypes, options.WastePercent.value_or(0)))
+                   ? ExitDone
+                   : ExitFileFailed;
     // The report is written as UTF-8; its line ends stay CR LF.
     return WriteBytes(out, report->toUtf8()) ? ExitDone : ExitFileFailed;
 }

@@ -132,7 +132,7 @@ const QList<CommandSpec>& Commands()
           "--offset", "--current-style", "--sample-rotation", "--zoom",
           "--drawing-only", "--background"},
          0, 1},
-        {CliCommand::Count, "--count", false, {"--styles", "--active-layer"}, 1, 1},
+        {CliCommand::Count, "--count", false, {"--styles", "--active-layer", "--csv", "--waste"}, 1, 1},
         {CliCommand::SaveAs, "--save-as", true, {}, 1, 1},
         {CliCommand::SaveStyles, "--save-styles", true, {"--styles"}, 0, 0},
         {CliCommand::Help, "--help", false, {}, 0, 0},
@@ -162,8 +162,14 @@ const CommandSpec* FindCommand(const QString& name)
 
 const QStringList& KnownOptions()
 {
-    // --render takes every option there is.
-    static const QStringList options = Commands().front().Options;
+    static const QStringList options = [] {
+        QStringList all;
+        for (const CommandSpec& entry : Commands())
+            for (const QString& option : entry.Options)
+                if (!all.contains(option))
+                    all.append(option);
+        return all;
+    }();
     return options;
 }
 
@@ -199,7 +205,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         // its place means the value was left out ("./--x" names such a file).
         const bool isFlag =
             named ? !named->TakesOut
-                  : argument == QLatin1StringView("--show-grid") || argument == QLatin1StringView("--drawing-only");
+                  : argument == QLatin1StringView("--show-grid") || argument == QLatin1StringView("--drawing-only") ||
+                    argument == QLatin1StringView("--csv");
         QString value;
         if (!isFlag) {
             if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1StringView("--")))
@@ -268,6 +275,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         } else if (argument == QLatin1StringView("--zoom")) {
             if (!(options.Zoom = ParseZoomFactor(value)))
                 return invalid("a zoom factor from 1/16 to 8, such as 0.25, 2 or 1/4");
+        } else if (argument == QLatin1StringView("--csv")) {
+            options.Csv = true;
+        } else if (argument == QLatin1StringView("--waste")) {
+            if (!(options.WastePercent = ParseInteger(value, 0, 100)))
+                return invalid("a whole percentage from 0 to 100");
         }
         given.append(argument);
     }
@@ -277,6 +289,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (!entry.Options.contains(option))
             return Failure(option + QLatin1StringView(command ? " does not apply to " : " needs ") +
                            QLatin1StringView(command ? command->Name : "a command such as --render"));
+    // The allowance is a column of the CSV; the text report has no place for it.
+    if (options.WastePercent && !options.Csv)
+        return Failure(QStringLiteral("--waste needs --csv"));
     if (drawings.size() < entry.MinDrawings)
         return Failure(QLatin1StringView(entry.Name) + QLatin1StringView(": missing DRAWING"));
     if (drawings.size() > entry.MaxDrawings)
@@ -308,6 +323,9 @@ QString UsageText()
         "      labels and the debug overlay; --background white paints on white.\n"
         "  plinthar --count [--styles STYLEFILE] [--active-layer N] DRAWING\n"
         "      Write the brick count report to standard output (UTF-8, CR LF).\n"
+        "  plinthar --count --csv [--waste PERCENT] [--styles STYLEFILE] DRAWING\n"
+        "      Write the bill of bricks as CSV instead (UTF-8, LF), PERCENT 0 to 100\n"
+        "      (default 0) added for waste and rounded up.\n"
         "  plinthar --save-as OUT DRAWING\n"
         "      Read DRAWING and write it again to OUT.\n"
         "  plinthar --save-styles OUT [--styles STYLEFILE]\n"

@@ -30,6 +30,9 @@ struct CommandLineOptions {
     // The picture of --render: the drawing alone, and on white.
     bool DrawingOnly = false;
     bool WhiteBackground = false;
+    // --count writes the bill of bricks as CSV, with this waste allowance.
+    bool Csv = false;
+    std::optional<std::int32_t> WastePercent;
 
     // Everything but the editor runs without a window.
     bool IsBatch() const { return Command != CliCommand::Editor; }

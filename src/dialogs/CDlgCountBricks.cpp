@@ -6,6 +6,8 @@
 
 #include "dialogs/ChooserControls.h"
 #include "dialogs/ClipboardText.h"
+#include "files/SaveFile.h"
+#include "platform/FileChooser.h"
 #include "platform/Prompts.h"
 
 #include <QPlainTextEdit>
@@ -17,6 +19,8 @@ const QString PlaceFailedText = QStringLiteral("SetClipboardData error");
 const QString CopyFailedText =
     QStringLiteral("Error(s) occurred while writing the list\nto the Windows paste buffer.");
 const QString CopiedText = QStringLiteral("The list has been copied to the Windows paste buffer.");
+const QString CsvCreateFailedText = QStringLiteral("Save as CSV:\nError: failed to create/open file\n%1");
+const QString CsvWriteFailedText = QStringLiteral("Save as CSV:\nError: failed to write the list to\n%1");
 
 SystemClipboard TheSystemClipboard;
 
@@ -40,6 +44,11 @@ CDlgCountBricks::CDlgCountBricks(const QString& report, Prompts& prompts, QWidge
     copy->setObjectName("copyButton");
     copy->setGeometry(DialogUnits(7, 251, 80, 14));
     connect(copy, &QPushButton::clicked, this, &CDlgCountBricks::CopyToClipboard);
+    SaveCsvButton = new QPushButton("Save as CSV...", this);
+    SaveCsvButton->setObjectName("saveCsvButton");
+    SaveCsvButton->setGeometry(DialogUnits(91, 251, 80, 14));
+    SaveCsvButton->hide();
+    connect(SaveCsvButton, &QPushButton::clicked, this, &CDlgCountBricks::SaveAsCsv);
     AddOkCancel(*this, DialogUnits(390, 251, 50, 14), DialogUnits(444, 251, 50, 14));
 
     // Opens at the top of the report, nothing selected, so a key typed by
@@ -63,4 +72,38 @@ void CDlgCountBricks::CopyToClipboard()
         return;
     }
     UserPrompts.Show(CopiedText, PromptButtons::Ok, PromptIcon::None);
+}
+
+void CDlgCountBricks::OfferCsv(const QByteArray& csv, FileChooser& chooser, const QString& suggestedPath)
+{
+    Csv = csv;
+    CsvChooser = &chooser;
+    CsvSuggestedPath = suggestedPath;
+    SaveCsvButton->show();
+}
+
+void CDlgCountBricks::SaveAsCsv()
+{
+    if (!CsvChooser)
+        return;
+    const QString path = CsvChooser->Choose(FileChooserMode::Save, CsvSuggestedPath);
+    if (path.isEmpty())
+        return;
+    // A window must not hang on a pipe that nobody reads.
+    switch (SaveToPath(path, [this](QIODevice& out) { return out.write(Csv) == Csv.size(); }, PipeWait::Never)) {
+    case SaveResult::Saved:
+    case SaveResult::WrittenInto:
+        UserPrompts.Show(QStringLiteral("The list has been saved as CSV to\n%1").arg(path));
+        return;
+    case SaveResult::CannotCreate:
+        UserPrompts.Show(CsvCreateFailedText.arg(path), PromptButtons::Ok, PromptIcon::Error);
+        return;
+    case SaveResult::WriteFailed:
+        UserPrompts.Show(CsvWriteFailedText.arg(path), PromptButtons::Ok, PromptIcon::Error);
+        return;
+    case SaveResult::NotAFile:
+        UserPrompts.Show(QStringLiteral("Save as CSV:\nError: ") + NotAFileText(path), PromptButtons::Ok,
+                         PromptIcon::Error);
+        return;
+    }
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The modal brick count dialog: the report in an editable box, and a button
-// that copies the box's text to the clipboard.
+// The modal brick count dialog: the report in an editable box, a button that
+// copies the box's text to the clipboard and one that saves the count as CSV.
 
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
 
 class ClipboardText;
+class FileChooser;
 class Prompts;
 class QPlainTextEdit;
+class QPushButton;
 
 class CDlgCountBricks : public QDialog {
     Q_OBJECT
@@ -25,8 +28,18 @@ public:
     // The "Copy to clipboard" button.
     void CopyToClipboard();
 
+    // Shows "Save as CSV...", which writes `csv` (the count as built, not the
+    // box's text) where `chooser` says, starting at `suggestedPath`.
+    void OfferCsv(const QByteArray& csv, FileChooser& chooser, const QString& suggestedPath);
+    // The "Save as CSV..." button.
+    void SaveAsCsv();
+
 private:
     Prompts& UserPrompts;
     ClipboardText* Clipboard;
     QPlainTextEdit* ReportEdit;
+    QPushButton* SaveCsvButton;
+    QByteArray Csv;
+    FileChooser* CsvChooser = nullptr;
+    QString CsvSuggestedPath;
 };

@@ -87,24 +87,6 @@ private:
     std::vector<std::int32_t> Order;
 };
 
-// Style names by id, each looked up once: the first style with the id wins.
-class NameCache {
-public:
-    explicit NameCache(const BrickStyleList& styles) : Styles(styles) {}
-
-    const BrickStyle* Find(std::int32_t id)
-    {
-        const auto [it, inserted] = Found.try_emplace(id, nullptr);
-        if (inserted)
-            it->second = Styles.Find(id);
-        return it->second;
-    }
-
-private:
-    const BrickStyleList& Styles;
-    std::unordered_map<std::int32_t, const BrickStyle*> Found;
-};
-
 // Writes the report's UTF-16 straight into the string, making room a line at a
 // time: appending piece by piece through QString costs more than the counting.
 class ReportText {
@@ -179,36 +161,27 @@ void AppendStyleLine(ReportText& report, std::int32_t id, std::int64_t count, co
     report.Literal(" \r\n");
 }
 
-void AppendNewestFirst(ReportText& report, const IdTally& tally, NameCache& names)
+void AppendStyleLines(ReportText& report, const std::vector<StyleTally>& tallies, StyleLookup& styles)
 {
-    const auto& ids = tally.InFirstAppearanceOrder();
-    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
-        AppendStyleLine(report, *it, tally.CountOf(*it), names.Find(*it));
+    for (const StyleTally& tally : tallies)
+        AppendStyleLine(report, tally.StyleId, tally.Count, styles.Find(tally.StyleId));
 }
 
-bool HasBricks(const Layer& layers)
+std::vector<StyleTally> NewestFirst(const IdTally& tally)
 {
-    for (const auto& slot : layers.LayerSlots)
-        if (slot && !slot->Bricks.empty())
-            return true;
-    return false;
+    const auto& ids = tally.InFirstAppearanceOrder();
+    std::vector<StyleTally> tallies;
+    tallies.reserve(ids.size());
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        tallies.push_back({*it, tally.CountOf(*it)});
+    return tallies;
 }
 
 } // namespace
 
-std::optional<QString> BuildCountReport(const Layer& layers, const BrickStyleList& styles,
-                                        std::int32_t activeLayer)
+BrickCounts CountByStyle(const Layer& layers)
 {
-    // Any brick means a style line is due, and there is no name to give it.
-    if (styles.IsEmpty() && HasBricks(layers))
-        return std::nullopt;
-
-    ReportText report;
-    report.Literal("Brick Count\r\nActive layer ");
-    report.Number(activeLayer);
-    report.Literal("\r\n");
-
-    NameCache names(styles);
+    BrickCounts counts;
     IdTally layerTally;
     // The drawing's first appearances are the layers' first appearances in slot
     // order, so the totals are gathered from the per-layer tallies.
@@ -219,17 +192,43 @@ std::optional<QString> BuildCountReport(const Layer& layers, const BrickStyleLis
             continue;
         layerTally.Clear();
         layerTally.CountBricks(layer->Bricks);
-        report.MakeRoom(6 + ReportText::MaxNumber + 2);
-        report.Literal("Layer ");
-        report.Number(slot);
-        report.Literal("\r\n");
-        AppendNewestFirst(report, layerTally, names);
+        counts.Layers.push_back({slot, NewestFirst(layerTally)});
         for (std::int32_t id : layerTally.InFirstAppearanceOrder())
             totals.Add(id, layerTally.CountOf(id));
+    }
+    counts.Totals = NewestFirst(totals);
+    return counts;
+}
+
+std::optional<QString> BuildCountReport(const BrickCounts& counts, const BrickStyleList& styles,
+                                        std::int32_t activeLayer)
+{
+    // Any brick means a style line is due, and there is no name to give it.
+    if (styles.IsEmpty() && counts.HasBricks())
+        return std::nullopt;
+
+    ReportText report;
+    report.Literal("Brick Count\r\nActive layer ");
+    report.Number(activeLayer);
+    report.Literal("\r\n");
+
+    StyleLookup lookup(styles);
+    for (const LayerTally& layer : counts.Layers) {
+        report.MakeRoom(6 + ReportText::MaxNumber + 2);
+        report.Literal("Layer ");
+        report.Number(layer.Slot);
+        report.Literal("\r\n");
+        AppendStyleLines(report, layer.Styles, lookup);
     }
 
     report.MakeRoom(16);
     report.Literal("\r\nCount totals\r\n");
-    AppendNewestFirst(report, totals, names);
+    AppendStyleLines(report, counts.Totals, lookup);
     return report.Finish();
+}
+
+std::optional<QString> BuildCountReport(const Layer& layers, const BrickStyleList& styles,
+                                        std::int32_t activeLayer)
+{
+    return BuildCountReport(CountByStyle(layers), styles, activeLayer);
 }

@@ -100,8 +100,8 @@ public:
 
     // The message boxes of this view, for the dialogs it opens.
     Prompts& UserMessages() { return UserPrompts; }
-    // The file chooser of this view, likewise.
-    FileChooser& UserFiles() { return Chooser; }
+    // The file dialog of this view, for the dialogs it opens.
+    FileChooser& FileDialog() { return Chooser; }
 
     // The open grid-width and mortar-width dialogs of this window, each empty
     // while none is open; deleted with the view.

@@ -22,7 +22,7 @@ const QString WriteFailed = QStringLiteral("Export Picture:\nError: failed to wr
 
 std::optional<ExportChoice> RunExportDialog(CPlintharView& view, const ExportChoice& start)
 {
-    CDlgExportPicture dialog(view.UserFiles(), view.UserMessages(), start.Path, start.Options, view.window());
+    CDlgExportPicture dialog(view.FileDialog(), view.UserMessages(), start.Path, start.Options, view.window());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return ExportChoice{dialog.Path(), dialog.Options()};

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -207,6 +209,66 @@ TEST_F(CountCommandTest, EmptyCatalogueStopsTheReportOnlyWhenABrickNeedsAName)
             EXPECT_EQ(shown, "Brick Count\r\nActive layer 0\r\n\r\nCount totals\r\n");
         }
         EXPECT_TRUE(before == DrawingSnapshot(view));
+        Restart();
+        Answers.Messages.clear();
+    }
+}
+
+TEST_F(CountCommandTest, SaveAsCsvWritesTheDrawingsCountBesideTheDrawing)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QString drawingPath;
+        QString suggested;
+    };
+    const Case cases[] = {
+        {"untitled", QString(), QString()},
+        {"wall.drw", dir.filePath("wall.drw"), dir.filePath("wall.csv")},
+        {"a drawing named .csv", dir.filePath("old.csv"), dir.filePath("old count.csv")},
+    };
+    const QByteArray expected =
+        "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3\n"
+        "0,7,Floor Tile 316*316,316,316,7,1,1,\n"
+        "0,3,Slip SL.1.2,215,30,65,2,2,\n"
+        "1,99,,,,,1,1,\n"
+        "1,7,Floor Tile 316*316,316,316,7,1,1,\n"
+        ",99,,,,,1,1,\n"
+        ",7,Floor Tile 316*316,316,316,7,2,2,0.001397984\n"
+        ",3,Slip SL.1.2,215,30,65,2,2,0.000838500\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMainFrame& frame = Start();
+        CPlintharView& view = *frame.ActiveView();
+        Layer& layers = TestLayers(view.State());
+        AddBricks(*layers.Slot(0), {3, 7, 3});
+        ASSERT_TRUE(layers.InsertLayer(1, DrawingLayer("Top", 10)));
+        AddBricks(*layers.Slot(1), {7, 99});
+        view.State().SetDrawingPath(c.drawingPath);
+        const DrawingSnapshot before(view);
+        const QString csv = dir.filePath(QStringLiteral("count %1.csv").arg(&c - cases));
+        Files.Calls.clear();
+        Files.Answers = {csv};
+
+        ModalCatcher catcher([&](QDialog& dialog) {
+            auto* save = dialog.findChild<QPushButton*>("saveCsvButton");
+            ASSERT_NE(save, nullptr);
+            EXPECT_TRUE(save->isVisible());
+            QTest::mouseClick(save, Qt::LeftButton);
+            dialog.accept();
+        });
+        frame.RouteCommand(CommandId::CountBricks);
+        WaitFor(catcher.Caught);
+
+        EXPECT_EQ(catcher.Caught, 1);
+        ASSERT_EQ(Files.Calls.size(), 1);
+        EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Save);
+        EXPECT_EQ(Files.Calls[0].Path, c.suggested);
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), expected);
+        EXPECT_EQ(Answers.Texts(), QStringList{"The list has been saved as CSV to\n" + csv});
+        EXPECT_TRUE(before == DrawingSnapshot(view)) << "the count changed the drawing";
         Restart();
         Answers.Messages.clear();
     }

@@ -3,6 +3,7 @@
 #include "files/BoundedRead.h"
 #include "files/SaveFile.h"
 #include "model/BuiltInStyles.h"
+#include "support/CsvReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -468,6 +469,101 @@ TEST_F(BatchRun, PipesAndFilesThatAreNotDrawingsAreReadAsBefore)
     EXPECT_EQ(ReadFile(copy).count("LayerName\r\n"), 50);
     EXPECT_EQ(Plinthar({"--save-as", copy, png}).Exit, 0);
     EXPECT_EQ(ReadFile(copy), "LayerName\r\nLayer 0\r\nLevel\r\n0\r\n");
+}
+
+const QByteArray CsvHeader = "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3\n";
+
+TEST_F(BatchRun, CountAsCsvWithWasteWritesTheBillOfBricks)
+{
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    // 10 %: 1 -> 2 and 2 -> 3. Volumes: 2 x 215 x 40 x 65 = 1,118,000 mm3,
+    // 316 x 316 x 7 = 698,992, 215 x 50 x 65 = 698,750, 2 x 215 x 30 x 65 = 838,500.
+    const QByteArray expected = CsvHeader +
+                                "0,7,Floor Tile 316*316,316,316,7,1,2,\n"
+                                "0,5,Slip SL.1.4,215,50,65,1,2,\n"
+                                "0,3,Slip SL.1.2,215,30,65,2,3,\n"
+                                "1,999,,,,,1,2,\n"
+                                "1,4,Slip SL.1.3,215,40,65,2,3,\n"
+                                ",999,,,,,1,2,\n"
+                                ",4,Slip SL.1.3,215,40,65,2,3,0.001118000\n"
+                                ",7,Floor Tile 316*316,316,316,7,1,2,0.000698992\n"
+                                ",5,Slip SL.1.4,215,50,65,1,2,0.000698750\n"
+                                ",3,Slip SL.1.2,215,30,65,2,3,0.000838500\n";
+    const Outcome run = Plinthar({"--count", "--csv", "--waste", "10", drawing});
+    EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, expected);
+    EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+
+    // Without --waste the allowance is 0: both counts agree. --active-layer
+    // changes nothing in the CSV.
+    const Outcome plain = Plinthar({"--count", "--csv", "--active-layer", "1", drawing});
+    EXPECT_EQ(plain.Exit, 0) << plain.Err.toStdString();
+    const CsvTable table = ReadCsv(plain.Out);
+    ASSERT_TRUE(table.Error.isEmpty()) << table.Error.toStdString();
+    ASSERT_EQ(table.Records.size(), 11);
+    for (const QStringList& row : table.Records.mid(1))
+        EXPECT_EQ(row[6], row[7]);
+
+    // The text report is as before.
+    const Outcome report = Plinthar({"--count", "--active-layer", "1", drawing});
+    EXPECT_EQ(report.Out, CountReport);
+}
+
+TEST_F(BatchRun, CountAsCsvCarriesLatin1NamesAsUtf8AndKeepsTheirBlanks)
+{
+    // Byte E9 is e acute in the Latin-1 style file.
+    const QString styles = WriteFile("latin1.sty", "StyleName:\r\nBrique \xe9maill\xe9, \"rouge\" \r\n"
+                                                   "Height\r\n65\r\nWidth\r\n100\r\n"
+                                                   "Length\r\n215\r\nID\r\n3\r\n");
+    const QString drawing = WriteFile("one.drw", LayerBlock("Layer 0", 0, {{3, 3, 0, 0}, {3, 0, 300, 0}}));
+    const Outcome run = Plinthar({"--count", "--csv", "--waste", "100", "--styles", styles, drawing});
+    EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, CsvHeader +
+                           "0,3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,\n"
+                           ",3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,0.002795000\n");
+    const CsvTable table = ReadCsv(run.Out);
+    ASSERT_TRUE(table.Error.isEmpty()) << table.Error.toStdString();
+    ASSERT_EQ(table.Records.size(), 3);
+    EXPECT_EQ(table.Records[1][2], QString::fromLatin1("Brique \xe9maill\xe9, \"rouge\" "));
+    EXPECT_TRUE(run.Err.contains("1  brick styles loaded.")) << run.Err.toStdString();
+}
+
+TEST_F(BatchRun, CountAsCsvOfNoBricksIsTheHeaderAndOfNoStylesFailsAsTheReportDoes)
+{
+    const QString empty = WriteFile("empty.sty", QByteArray());
+    const QString bare = WriteFile("bare.drw", LayerBlock("Layer 0", 0, {}));
+    for (const QStringList& extra : {QStringList(), QStringList{"--styles", empty}}) {
+        const Outcome run = Plinthar(QStringList{"--count", "--csv", "--waste", "5"} + extra + QStringList{bare});
+        EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+        EXPECT_EQ(run.Out, CsvHeader);
+    }
+    const Outcome none = Plinthar({"--count", "--csv", "--styles", empty, WriteFile("count.drw", CountDrawing())});
+    EXPECT_EQ(none.Exit, 1);
+    EXPECT_TRUE(none.Out.isEmpty());
+    EXPECT_TRUE(none.Err.contains("There are no brick styles loaded")) << none.Err.toStdString();
+}
+
+TEST_F(BatchRun, BadWasteIsAUsageError)
+{
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    const QStringList cases[] = {
+        {"--count", "--csv", "--waste", "101", drawing},
+        {"--count", "--csv", "--waste", "-5", drawing},
+        {"--count", "--csv", "--waste", "7.5", drawing},
+        {"--count", "--csv", "--waste", "", drawing},
+        {"--count", "--csv", drawing, "--waste"},
+        {"--count", "--waste", "10", drawing},
+        {"--render", Path("out.png"), "--csv", drawing},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome run = Plinthar(arguments);
+        EXPECT_EQ(run.Exit, 2);
+        EXPECT_TRUE(run.Out.isEmpty());
+        EXPECT_TRUE(run.Err.startsWith("plinthar: ")) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(arguments.contains("--waste") ? "--waste" : "--csv")) << run.Err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Path("out.png")));
 }
 
 } // namespace

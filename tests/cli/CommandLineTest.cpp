@@ -248,4 +248,74 @@ TEST(CommandLine, UsageNamesEveryOptionAndVersionIsTheProgramsLine)
     EXPECT_EQ(VersionText(), "Plinthar, Version 1.0.0.4");
 }
 
+TEST(CommandLine, CountAsCsvTakesAWasteAllowanceFrom0To100)
+{
+    const GoodCase good[] = {
+        {"--count --csv wall.drw",
+         [](const CommandLineOptions& o) {
+             EXPECT_EQ(o.Command, CliCommand::Count);
+             EXPECT_TRUE(o.Csv);
+             EXPECT_FALSE(o.WastePercent);
+             EXPECT_EQ(o.DrawingPath, "wall.drw");
+         }},
+        {"--count wall.drw",
+         [](const CommandLineOptions& o) {
+             EXPECT_FALSE(o.Csv);
+             EXPECT_FALSE(o.WastePercent);
+         }},
+        {"--waste 10 wall.drw --csv --count",
+         [](const CommandLineOptions& o) {
+             EXPECT_TRUE(o.Csv);
+             EXPECT_EQ(o.WastePercent, 10);
+         }},
+        {"--count --csv --waste 0 --styles s.sty wall.drw",
+         [](const CommandLineOptions& o) {
+             EXPECT_EQ(o.WastePercent, 0);
+             EXPECT_EQ(o.StylePath, "s.sty");
+         }},
+        {"--count --csv --waste 100 wall.drw", [](const CommandLineOptions& o) { EXPECT_EQ(o.WastePercent, 100); }},
+        // A flag takes no value: what follows is the drawing.
+        {"--count --csv 10", [](const CommandLineOptions& o) { EXPECT_EQ(o.DrawingPath, "10"); }},
+    };
+    for (const GoodCase& c : good) {
+        SCOPED_TRACE(c.Line);
+        const ParsedCommandLine parsed = ParseCommandLine(Args(c.Line));
+        ASSERT_TRUE(parsed.Options) << parsed.Error.toStdString();
+        c.Check(*parsed.Options);
+    }
+
+    const BadCase bad[] = {
+        {"--count --csv --waste 101 w.drw", "--waste: expected a whole percentage from 0 to 100, got \"101\""},
+        {"--count --csv --waste -1 w.drw", "--waste: expected a whole percentage from 0 to 100, got \"-1\""},
+        {"--count --csv --waste 5% w.drw", "--waste: expected"},
+        {"--count --csv --waste 2.5 w.drw", "--waste: expected"},
+        {"--count --csv --waste +5 w.drw", "--waste: expected"},
+        {"--count --csv --waste ten w.drw", "--waste: expected"},
+        {"--count --csv --waste 99999999999999999999 w.drw", "--waste: expected"},
+        {"--count --csv w.drw --waste", "--waste: missing value"},
+        {"--count --csv --waste --styles s.sty w.drw", "--waste: missing value"},
+        {"--count --waste 10 w.drw", "--waste needs --csv"},
+        {"--count --csv --csv w.drw", "--csv given twice"},
+        {"--count --csv --waste 1 --waste 2 w.drw", "--waste given twice"},
+        {"--render a.png --csv w.drw", "--csv does not apply to --render"},
+        {"--render a.png --waste 5 w.drw", "--waste does not apply to --render"},
+        {"--save-as out.drw --csv w.drw", "--csv does not apply to --save-as"},
+        {"--csv w.drw", "--csv needs a command"},
+        {"--count --csv", "--count: missing DRAWING"},
+    };
+    for (const BadCase& c : bad) {
+        SCOPED_TRACE(c.Line);
+        const ParsedCommandLine parsed = ParseCommandLine(Args(c.Line));
+        EXPECT_FALSE(parsed.Options);
+        EXPECT_TRUE(parsed.Error.contains(QLatin1StringView(c.Error))) << parsed.Error.toStdString();
+    }
+    // An empty value is no number either.
+    const ParsedCommandLine empty = ParseCommandLine({"--count", "--csv", "--waste", "", "w.drw"});
+    EXPECT_FALSE(empty.Options);
+    EXPECT_TRUE(empty.Error.contains("--waste: expected")) << empty.Error.toStdString();
+
+    const QString usage = UsageText();
+    EXPECT_TRUE(usage.contains("plinthar --count --csv [--waste PERCENT]"));
+}
+
 } // namespace
