@@ -128,7 +128,7 @@ SceneRepaint::FurnitureState SceneRepaint::Furniture(const QImage& image, QSize 
     return state;
 }
 
-std::optional<std::vector<QRect>> SceneRepaint::Damage(QSize clientSize, const ViewZoom& zoom) const
+std::vector<QRect> SceneRepaint::Damage(QSize clientSize, const ViewZoom& zoom) const
 {
     QPainter idle;
     PaintContext ctx{idle, idle, clientSize, View, Settings};
@@ -240,6 +240,67 @@ PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, i
     return PaintFurnitureOver(image, whole);
 }
 
+std::vector<QRect> SceneRepaint::AreaToPaint(QSize clientSize, const ViewZoom& zoom,
+                                             const FurnitureState& furniture) const
+{
+    std::vector<QRect> area = Damage(clientSize, zoom);
+    const QRect client(QPoint(0, 0), clientSize);
+    // The sample and the labels are painted over whatever lies under them,
+    // so they need painting again only where they changed.
+    if (!(furniture == PaintedFurniture)) {
+        for (const QRect& r : PaintedFurniture.Rects)
+            area.push_back(r & client);
+        for (const QRect& r : furniture.Rects)
+            area.push_back(r & client);
+    }
+    std::erase_if(area, [](const QRect& r) { return r.isEmpty(); });
+    // Nothing visible changed: the paint still runs, clipped to nothing, for
+    // what it works out; an empty area would mean all of it.
+    if (area.empty())
+        area.push_back(QRect());
+    if (area.size() > MostClipRects) {
+        QRect bounds;
+        for (const QRect& r : area)
+            bounds |= r;
+        area = {bounds};
+    }
+    return area;
+}
+
+std::optional<PaintReport> SceneRepaint::PaintChanged(QImage& image, QSize clientSize, const ViewZoom& zoom,
+                                                      const FurnitureState& furniture)
+{
+    std::vector<QRect> area = AreaToPaint(clientSize, zoom, furniture);
+    Bricks.Prepare(View.Layers(), View.TheBrickTypes);
+    QRegion clip;
+    for (const QRect& r : area)
+        clip += r;
+    PartialRegion = clip;
+    QPainter painter(&image);
+    painter.setClipRegion(clip);
+    PaintContext ctx{painter, painter, clientSize, View, Settings};
+    ctx.Index = &Bricks;
+    ctx.Zoom = zoom;
+    ctx.Area = std::move(area);
+    // Follow drops the layer pictures on a change of any other layer.
+    if (CacheValid) {
+        // Under the layer as it was, the layer, then over it as it was.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPointF(0, 0), Below);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        PaintLayers(ctx, CachedSlot, CachedSlot);
+        painter.drawImage(QPointF(0, 0), Above);
+        PaintSceneFurniture(ctx);
+    } else {
+        PaintScene(ctx);
+    }
+    // Something to say means a brick of a missing style or a layer gone: a
+    // full paint says it as it always did.
+    if (!ctx.Report.Messages.empty() || !ctx.Report.LogLines.isEmpty())
+        return std::nullopt;
+    return std::move(ctx.Report);
+}
+
 PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom)
 {
     const SceneKey key = KeyOfScene(View, Settings, clientSize, image.devicePixelRatio(), zoom.Factor());
@@ -250,68 +311,10 @@ PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads, co
     const bool partialMayDo = !FullNeeded && PaintedKey && *PaintedKey == key && !PaintedSaidSomething &&
                               View.ClearBackground && Bricks.Follows(View.Layers());
     std::optional<PaintReport> partial;
-    if (partialMayDo) {
-        std::optional<std::vector<QRect>> damage = Damage(clientSize, zoom);
-        if (damage) {
-            std::vector<QRect> area = std::move(*damage);
-            const QRect client(QPoint(0, 0), clientSize);
-            // The sample and the labels are painted over whatever lies under
-            // them, so they need painting again only where they changed.
-            if (!(furniture == PaintedFurniture)) {
-                for (const QRect& r : PaintedFurniture.Rects)
-                    area.push_back(r & client);
-                for (const QRect& r : furniture.Rects)
-                    area.push_back(r & client);
-            }
-            std::erase_if(area, [](const QRect& r) { return r.isEmpty(); });
-            // Nothing visible changed: the paint still runs, clipped to
-            // nothing, for what it works out; an empty area would mean all.
-            if (area.empty())
-                area.push_back(QRect());
-            if (area.size() > MostClipRects) {
-                QRect bounds;
-                for (const QRect& r : area)
-                    bounds |= r;
-                area = {bounds};
-            }
-            Bricks.Prepare(View.Layers(), View.TheBrickTypes);
-            QRegion clip;
-            for (const QRect& r : area)
-                clip += r;
-            PartialRegion = clip;
-            const bool aroundLayer =
-                CacheValid && std::all_of(Changed.begin(), Changed.end(), [&](const auto& c) { return c.first == CachedSlot; });
-            QPainter painter(&image);
-            painter.setClipRegion(clip);
-            PaintContext ctx{painter, painter, clientSize, View, Settings};
-            ctx.Index = &Bricks;
-            ctx.Zoom = zoom;
-            ctx.Area = std::move(area);
-            if (aroundLayer) {
-                // Under the layer as it was, the layer, then over it as it was.
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.drawImage(QPointF(0, 0), Below);
-                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                PaintLayers(ctx, CachedSlot, CachedSlot);
-                painter.drawImage(QPointF(0, 0), Above);
-                PaintSceneFurniture(ctx);
-            } else {
-                CacheValid = false;
-                PaintScene(ctx);
-            }
-            // Something to say means a brick of a missing style or a layer
-            // gone: a full paint says it as it always did.
-            if (ctx.Report.Messages.empty() && ctx.Report.LogLines.isEmpty())
-                partial = std::move(ctx.Report);
-        }
-    }
-    PaintReport report;
-    if (partial) {
-        report = std::move(*partial);
-        LastPartial = true;
-    } else {
-        report = PaintAll(image, clientSize, threads, zoom);
-    }
+    if (partialMayDo)
+        partial = PaintChanged(image, clientSize, zoom, furniture);
+    LastPartial = partial.has_value();
+    PaintReport report = partial ? std::move(*partial) : PaintAll(image, clientSize, threads, zoom);
     PaintedKey = key;
     PaintedFurniture = furniture;
     PaintedSaidSomething = !report.Messages.empty() || !report.LogLines.isEmpty();

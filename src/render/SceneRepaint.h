@@ -75,8 +75,8 @@ private:
     PaintReport PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot, const ViewZoom& zoom);
     // The slot whose edits the layer images serve at the next full paint, or -1.
     int SlotToCache(QSize clientSize) const;
-    // The rectangles to paint again, or nothing when a full paint is better.
-    std::optional<std::vector<QRect>> Damage(QSize clientSize, const ViewZoom& zoom) const;
+    // The screen boxes of the bricks changed since the last paint, before and after.
+    std::vector<QRect> Damage(QSize clientSize, const ViewZoom& zoom) const;
     // Where the sample panel and the labels lie, and what they show.
     struct FurnitureState {
         std::vector<QRect> Rects;
@@ -84,6 +84,12 @@ private:
         friend bool operator==(const FurnitureState&, const FurnitureState&) = default;
     };
     FurnitureState Furniture(const QImage& image, QSize clientSize) const;
+    // The rectangles a paint of what changed covers.
+    std::vector<QRect> AreaToPaint(QSize clientSize, const ViewZoom& zoom, const FurnitureState& furniture) const;
+    // Paints only what changed; nothing when the paint would have something
+    // to say, which a full paint must say.
+    std::optional<PaintReport> PaintChanged(QImage& image, QSize clientSize, const ViewZoom& zoom,
+                                            const FurnitureState& furniture);
 
     const DrawingState& View;
     const SharedSettings& Settings;
