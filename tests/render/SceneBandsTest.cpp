@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EmptyCatalogue", 5, 1, false, true, false, 2},
                       Case{"ActiveLayerOnly", 16, 1, false, false, true, 1},
                       Case{"RatioTwo", 6, 2, false, false, true, 3},
+                      // Band edges must fall between device rows.
+                      Case{"RatioOneAndAHalf", 6, 1.5, false, false, true, 0},
+                      Case{"RatioOneAndAQuarter", 7, 1.25, false, false, true, 0},
+                      Case{"RatioOfNoSmallMultiple", 5, 1.1, false, false, true, 0},
                       Case{"MoreThreadsThanBands", 64, 1, false, false, false, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
