@@ -6,6 +6,7 @@
 #include "edit/BrickCount.h"
 #include "edit/BrickCountCsv.h"
 #include "filecommands/OpenMessages.h"
+#include "edit/LayWork.h"
 #include "files/DrawingFile.h"
 #include "files/SaveFile.h"
 #include "files/StyleLoad.h"
@@ -234,6 +235,52 @@ int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
     return ReportSave(SaveStyleFile(options.OutPath, view.TheBrickTypes), options.OutPath, prompts);
 }
 
+// The wall or pavement laid on the drawing as the editor lays it, then the
+// drawing written to OUT. A style or size that cannot be laid is a usage error.
+int RunLay(const CommandLineOptions& options, Prompts& prompts)
+{
+    SharedSettings settings;
+    DrawingState view(settings);
+    if (!LoadInputs(options, view, settings, prompts))
+        return ExitFileFailed;
+    if (options.ActiveLayer)
+        settings.SetActiveLayer(*options.ActiveLayer);
+    const LayOptions& lay = options.Lay;
+    const QPoint at = lay.At.value_or(QPoint(0, 0));
+    const std::int32_t mortar = lay.MortarWidth.value_or(settings.MortarWidth);
+    const std::int32_t style = lay.StyleId.value_or(settings.CurrentStyle);
+    LaidWork work;
+    QString name;
+    if (options.Command == CliCommand::LayWall) {
+        work = LayWall(view.TheBrickTypes, {.TheBond = lay.TheBond.value_or(Bond::Stretcher),
+                                            .StyleId = style,
+                                            .LengthMm = lay.LengthMm.value_or(0),
+                                            .LengthBricks = lay.LengthBricks.value_or(0),
+                                            .Courses = lay.Courses.value_or(1),
+                                            .Along = lay.Along.value_or(WallAxis::X),
+                                            .X = at.x(),
+                                            .Y = at.y(),
+                                            .MortarWidth = mortar});
+        name = QStringLiteral("Lay Wall");
+    } else {
+        work = LayPavement(view.TheBrickTypes, {.Pattern = lay.Pattern.value_or(PavingPattern::Stack),
+                                                .StyleId = style,
+                                                .WidthMm = lay.WidthMm.value_or(0),
+                                                .LengthMm = lay.LengthMm.value_or(0),
+                                                .X = at.x(),
+                                                .Y = at.y(),
+                                                .MortarWidth = mortar});
+        name = QStringLiteral("Lay Pavement");
+    }
+    if (const QString refused = LayOnLayers(view, settings, work, name); !refused.isEmpty()) {
+        prompts.Show(refused);
+        return ExitUsage;
+    }
+    if (!work.Note.isEmpty())
+        prompts.Show(work.Note);
+    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts);
+}
+
 } // namespace
 
 int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& prompts)
@@ -247,6 +294,9 @@ int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& 
         return RunSaveAs(options, prompts);
     case CliCommand::SaveStyles:
         return RunSaveStyles(options, prompts);
+    case CliCommand::LayWall:
+    case CliCommand::LayPavement:
+        return RunLay(options, prompts);
     case CliCommand::Help:
         return WriteBytes(out, UsageText().toUtf8()) ? ExitDone : ExitFileFailed;
     case CliCommand::Version:

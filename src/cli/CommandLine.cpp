@@ -135,6 +135,9 @@ const QList<CommandSpec>& Commands()
         {CliCommand::Count, "--count", false, {"--styles", "--active-layer", "--csv", "--waste"}, 1, 1},
         {CliCommand::SaveAs, "--save-as", true, {}, 1, 1},
         {CliCommand::SaveStyles, "--save-styles", true, {"--styles"}, 0, 0},
+        {CliCommand::LayWall, "--lay-wall", true, LayWallOptions() + QStringList{"--styles", "--active-layer"}, 0, 1},
+        {CliCommand::LayPavement, "--lay-pavement", true,
+         LayPavementOptions() + QStringList{"--styles", "--active-layer"}, 0, 1},
         {CliCommand::Help, "--help", false, {}, 0, 0},
         {CliCommand::Version, "--version", false, {}, 0, 0},
     };
@@ -280,6 +283,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         } else if (argument == QLatin1StringView("--waste")) {
             if (!(options.WastePercent = ParseInteger(value, 0, 100)))
                 return invalid("a whole percentage from 0 to 100");
+        } else if (const std::optional<QString> expected = ParseLayOption(argument, value, options.Lay)) {
+            if (!expected->isEmpty())
+                return invalid(expected->toLatin1().constData());
         }
         given.append(argument);
     }
@@ -301,6 +307,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                            : QStringLiteral("only one DRAWING may be given"));
     if (!drawings.isEmpty())
         options.DrawingPath = drawings.front();
+    if (const QString lacking = options.Command == CliCommand::LayWall       ? CheckLayWallOptions(options.Lay)
+                                : options.Command == CliCommand::LayPavement ? CheckLayPavementOptions(options.Lay)
+                                                                             : QString();
+        !lacking.isEmpty())
+        return Failure(lacking);
     return {options, QString()};
 }
 
@@ -330,6 +341,21 @@ QString UsageText()
         "      Read DRAWING and write it again to OUT.\n"
         "  plinthar --save-styles OUT [--styles STYLEFILE]\n"
         "      Write the style catalogue (built-in, or read from STYLEFILE) to OUT.\n"
+        "  plinthar --lay-wall OUT [--bond NAME] (--length MM | --bricks N) [--courses N]\n"
+        "           [--style N] [--along x|y] [--at X,Y] [--mortar MM] [--styles STYLEFILE]\n"
+        "           [--active-layer N] [DRAWING]\n"
+        "      Lay a wall or pier on the drawing (or an empty one) and write it to OUT.\n"
+        "      Bonds: stretcher (default), third, stack, header, english, flemish,\n"
+        "      garden, pier-1.5, pier-2 (a pier takes no length). The wall holds the\n"
+        "      whole bricks whose steps fit in MM/4 drawing units, or N stretchers;\n"
+        "      1 to 50 courses (default 1), the first on the active layer (default 0),\n"
+        "      each above on the next; style default 0, along x, at 0,0, mortar 10.\n"
+        "  plinthar --lay-pavement OUT --width MM --length MM [--pattern NAME] [--style N]\n"
+        "           [--at X,Y] [--mortar MM] [--styles STYLEFILE] [--active-layer N]\n"
+        "           [DRAWING]\n"
+        "      Pave a rectangle, MM wide along X and long along Y from its corner X,Y,\n"
+        "      on the active layer. Patterns: stack (default), stretcher, basket,\n"
+        "      herringbone (90 degrees).\n"
         "  plinthar -h | --help\n"
         "      Write this text to standard output.\n"
         "  plinthar -V | --version\n"

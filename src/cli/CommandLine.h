@@ -2,6 +2,8 @@
 // The command line: which command to run with which options, parsed strictly
 // from the argument list, and the usage and version texts.
 
+#include "cli/LayOptions.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -9,11 +11,11 @@
 #include <cstdint>
 #include <optional>
 
-enum class CliCommand { Editor, Render, Count, SaveAs, SaveStyles, Help, Version };
+enum class CliCommand { Editor, Render, Count, SaveAs, SaveStyles, LayWall, LayPavement, Help, Version };
 
 struct CommandLineOptions {
     CliCommand Command = CliCommand::Editor;
-    QString OutPath; // the value of --render, --save-as or --save-styles
+    QString OutPath; // the value of --render, --save-as, --save-styles, --lay-wall or --lay-pavement
     std::optional<QString> DrawingPath;
     std::optional<QString> StylePath;
     QSize Size{1280, 800};
@@ -33,6 +35,8 @@ struct CommandLineOptions {
     // --count writes the bill of bricks as CSV, with this waste allowance.
     bool Csv = false;
     std::optional<std::int32_t> WastePercent;
+    // --lay-wall and --lay-pavement.
+    LayOptions Lay;
 
     // Everything but the editor runs without a window.
     bool IsBatch() const { return Command != CliCommand::Editor; }

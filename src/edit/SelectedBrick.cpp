@@ -2,6 +2,7 @@
 
 #include "edit/ActiveLayer.h"
 #include "edit/BrickEdit.h"
+#include "edit/BrickSteps.h"
 #include "platform/Prompts.h"
 
 namespace {
@@ -44,10 +45,9 @@ Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side si
 
     const int code = view.SampleRotation();
     const bool alongY = side == Side::Behind || side == Side::Front;
-    const std::int32_t extent = alongY
-        ? GetYDimension(view.TheBrickTypes, selected->StyleId, selected->Rotation)
-        : GetXDimension(view.TheBrickTypes, selected->StyleId, selected->Rotation);
-    const std::int64_t step = extent / 4 + settings.MortarWidth / 2;
+    const std::int64_t step = alongY
+        ? StepAlongY(view.TheBrickTypes, selected->StyleId, selected->Rotation, settings.MortarWidth)
+        : StepAlongX(view.TheBrickTypes, selected->StyleId, selected->Rotation, settings.MortarWidth);
 
     const auto& bricks = layer->Bricks;
     const std::size_t at = std::size_t(selected - bricks.data());

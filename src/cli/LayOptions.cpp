@@ -1,0 +1,128 @@
+#include "cli/LayOptions.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t MaxLengthMm = 100000000; // 100 km, far past any wall
+constexpr std::int64_t MaxBricks = 1000000;
+constexpr std::int64_t MaxMortarMm = 1000;
+constexpr std::int64_t MaxPosition = 1000000000;
+
+std::optional<std::int32_t> ParseWhole(const QString& text, std::int64_t min, std::int64_t max)
+{
+    const qsizetype digitsFrom = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() == digitsFrom)
+        return std::nullopt;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    if (!ok || value < min || value > max)
+        return std::nullopt;
+    return std::int32_t(value);
+}
+
+QString Names(const QStringList& names) { return names.join(QStringLiteral(", ")); }
+
+QStringList BondNames()
+{
+    QStringList names;
+    for (Bond bond : AllBonds())
+        names << BondName(bond);
+    return names;
+}
+
+QStringList PatternNames()
+{
+    QStringList names;
+    for (PavingPattern pattern : {PavingPattern::Stack, PavingPattern::Stretcher, PavingPattern::BasketWeave,
+                                  PavingPattern::Herringbone})
+        names << PatternName(pattern);
+    return names;
+}
+
+} // namespace
+
+const QStringList& LayWallOptions()
+{
+    static const QStringList options = {"--bond", "--length", "--bricks", "--courses", "--style",
+                                        "--along", "--at", "--mortar"};
+    return options;
+}
+
+const QStringList& LayPavementOptions()
+{
+    static const QStringList options = {"--pattern", "--width", "--length", "--style", "--at", "--mortar"};
+    return options;
+}
+
+std::optional<QString> ParseLayOption(const QString& option, const QString& value, LayOptions& lay)
+{
+    auto whole = [&](std::optional<std::int32_t>& into, std::int64_t min, std::int64_t max, const QString& expected) {
+        into = ParseWhole(value, min, max);
+        return into ? QString() : expected;
+    };
+    if (option == QLatin1StringView("--bond")) {
+        lay.TheBond = BondFromName(value);
+        return lay.TheBond ? QString() : QStringLiteral("a bond: ") + Names(BondNames());
+    }
+    if (option == QLatin1StringView("--pattern")) {
+        lay.Pattern = PatternFromName(value);
+        return lay.Pattern ? QString() : QStringLiteral("a pattern: ") + Names(PatternNames());
+    }
+    if (option == QLatin1StringView("--length"))
+        return whole(lay.LengthMm, 1, MaxLengthMm, QStringLiteral("a length in mm from 1 to %1").arg(MaxLengthMm));
+    if (option == QLatin1StringView("--width"))
+        return whole(lay.WidthMm, 1, MaxLengthMm, QStringLiteral("a width in mm from 1 to %1").arg(MaxLengthMm));
+    if (option == QLatin1StringView("--bricks"))
+        return whole(lay.LengthBricks, 1, MaxBricks, QStringLiteral("a number of bricks from 1 to %1").arg(MaxBricks));
+    if (option == QLatin1StringView("--courses"))
+        return whole(lay.Courses, 1, MaxCourses, QStringLiteral("a number of courses from 1 to %1").arg(MaxCourses));
+    if (option == QLatin1StringView("--style"))
+        return whole(lay.StyleId, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                     QStringLiteral("a style id"));
+    if (option == QLatin1StringView("--mortar"))
+        return whole(lay.MortarWidth, 0, MaxMortarMm, QStringLiteral("a mortar width in mm from 0 to %1").arg(MaxMortarMm));
+    if (option == QLatin1StringView("--along")) {
+        if (value == QLatin1StringView("x"))
+            lay.Along = WallAxis::X;
+        else if (value == QLatin1StringView("y"))
+            lay.Along = WallAxis::Y;
+        else
+            return QStringLiteral("x or y");
+        return QString();
+    }
+    if (option == QLatin1StringView("--at")) {
+        const QStringList parts = value.split(QLatin1Char(','));
+        const auto x = parts.size() == 2 ? ParseWhole(parts[0], -MaxPosition, MaxPosition) : std::nullopt;
+        const auto y = parts.size() == 2 ? ParseWhole(parts[1], -MaxPosition, MaxPosition) : std::nullopt;
+        if (!x || !y)
+            return QStringLiteral("X,Y in drawing units from -%1 to %1").arg(MaxPosition);
+        lay.At = QPoint(*x, *y);
+        return QString();
+    }
+    return std::nullopt;
+}
+
+QString CheckLayWallOptions(const LayOptions& lay)
+{
+    const bool pier = lay.TheBond == Bond::PierOneAndHalf || lay.TheBond == Bond::PierTwo;
+    if (lay.LengthMm && lay.LengthBricks)
+        return QStringLiteral("--lay-wall: give --length or --bricks, not both");
+    if (pier && (lay.LengthMm || lay.LengthBricks))
+        return QStringLiteral("--lay-wall: a pier takes no --length or --bricks");
+    if (!pier && !lay.LengthMm && !lay.LengthBricks)
+        return QStringLiteral("--lay-wall: missing --length or --bricks");
+    return {};
+}
+
+QString CheckLayPavementOptions(const LayOptions& lay)
+{
+    if (!lay.WidthMm)
+        return QStringLiteral("--lay-pavement: missing --width");
+    if (!lay.LengthMm)
+        return QStringLiteral("--lay-pavement: missing --length");
+    return {};
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Laying generated courses on a drawing's layers as one undoable step: the
+// first course on the active layer, each course above on the next layer. A
+// layer that exists keeps its name and level and gets the bricks added after
+// its own; one that does not is made with the work's level step as its level.
+// The active layer stays where it is.
+
+#include "edit/Bonds.h"
+
+class DrawingState;
+struct SharedSettings;
+
+// Pushes the edit `name` ("Lay Wall", "Lay Pavement") and returns an empty
+// string; or, changing nothing, says why the work cannot be laid there (it
+// has an error, the active layer is not a slot in use or the first empty one,
+// or the courses would need more than the 50 layers).
+QString LayOnLayers(DrawingState& view, const SharedSettings& settings, const LaidWork& work, const QString& name);
