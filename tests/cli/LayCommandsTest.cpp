@@ -1,0 +1,191 @@
+// --lay-wall and --lay-pavement: their options, their usage errors, and the
+// drawings they write, counted by --count.
+
+#include "cli/CommandLine.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Args(const char* line)
+{
+    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+TEST(LayCommandLine, OptionsAreRead)
+{
+    const ParsedCommandLine parsed = ParseCommandLine(
+        Args("--lay-wall out.txt --bond flemish --length 2320 --courses 8 --style 21 --along y --at -40,75 "
+             "--mortar 12 --styles s.sty --active-layer 2 in.txt"));
+    ASSERT_TRUE(parsed.Options) << parsed.Error.toStdString();
+    const CommandLineOptions& o = *parsed.Options;
+    EXPECT_EQ(o.Command, CliCommand::LayWall);
+    EXPECT_TRUE(o.IsBatch());
+    EXPECT_EQ(o.OutPath, "out.txt");
+    EXPECT_EQ(o.DrawingPath, "in.txt");
+    EXPECT_EQ(o.StylePath, "s.sty");
+    EXPECT_EQ(o.ActiveLayer, 2);
+    EXPECT_EQ(o.Lay.TheBond, Bond::Flemish);
+    EXPECT_EQ(o.Lay.LengthMm, 2320);
+    EXPECT_EQ(o.Lay.Courses, 8);
+    EXPECT_EQ(o.Lay.StyleId, 21);
+    EXPECT_EQ(o.Lay.Along, WallAxis::Y);
+    EXPECT_EQ(o.Lay.At, QPoint(-40, 75));
+    EXPECT_EQ(o.Lay.MortarWidth, 12);
+
+    const ParsedCommandLine pavement =
+        ParseCommandLine(Args("--lay-pavement out.txt --width 900 --length 1200 --pattern basket"));
+    ASSERT_TRUE(pavement.Options) << pavement.Error.toStdString();
+    EXPECT_EQ(pavement.Options->Command, CliCommand::LayPavement);
+    EXPECT_EQ(pavement.Options->Lay.WidthMm, 900);
+    EXPECT_EQ(pavement.Options->Lay.Pattern, PavingPattern::BasketWeave);
+    EXPECT_FALSE(pavement.Options->DrawingPath);
+    EXPECT_TRUE(ParseCommandLine(Args("--lay-wall o --bond pier-2")).Options);
+    EXPECT_TRUE(ParseCommandLine(Args("--lay-wall o --bricks 10")).Options);
+}
+
+TEST(LayCommandLine, BadValuesAreUsageErrors)
+{
+    struct Case {
+        const char* Line;
+        const char* Error;
+    } cases[] = {
+        {"--lay-wall o --length 10 --bond brick",
+         "--bond: expected a bond: stretcher, third, stack, header, english, flemish, garden, pier-1.5, pier-2, "
+         "got \"brick\""},
+        {"--lay-wall o --length 0", "--length: expected a length in mm from 1 to 100000000, got \"0\""},
+        {"--lay-wall o --length 2m", "--length: expected a length in mm from 1 to 100000000, got \"2m\""},
+        {"--lay-wall o --length 10 --courses 51", "--courses: expected a number of courses from 1 to 50, got \"51\""},
+        {"--lay-wall o --length 10 --along z", "--along: expected x or y, got \"z\""},
+        {"--lay-wall o --length 10 --at 5", "--at: expected X,Y in drawing units from -1000000000 to 1000000000, "
+                                            "got \"5\""},
+        {"--lay-wall o --length 10 --mortar -1", "--mortar: expected a mortar width in mm from 0 to 1000, got \"-1\""},
+        {"--lay-wall o --length 10 --mortar 1001", "--mortar: expected a mortar width in mm from 0 to 1000, got \"1001\""},
+        {"--lay-wall o --length 10 --style x", "--style: expected a style id, got \"x\""},
+        {"--lay-wall o", "--lay-wall: missing --length or --bricks"},
+        {"--lay-wall o --length 10 --bricks 2", "--lay-wall: give --length or --bricks, not both"},
+        {"--lay-wall o --bond pier-1.5 --bricks 2", "--lay-wall: a pier takes no --length or --bricks"},
+        {"--lay-wall o --length 10 --width 5", "--width does not apply to --lay-wall"},
+        {"--lay-wall o --length 10 --length 20", "--length given twice"},
+        {"--lay-pavement o --width 100", "--lay-pavement: missing --length"},
+        {"--lay-pavement o --length 100", "--lay-pavement: missing --width"},
+        {"--lay-pavement o --width 9 --length 9 --pattern herring",
+         "--pattern: expected a pattern: stack, stretcher, basket, herringbone, got \"herring\""},
+        {"--lay-pavement o --width 9 --length 9 --bond stack", "--bond does not apply to --lay-pavement"},
+        {"--render o.png --bond stack", "--bond does not apply to --render"},
+        {"--bond stack", "--bond needs a command such as --render"},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine parsed = ParseCommandLine(Args(c.Line));
+        EXPECT_FALSE(parsed.Options) << c.Line;
+        EXPECT_EQ(parsed.Error, QString::fromUtf8(c.Error)) << c.Line;
+    }
+}
+
+TEST(LayCommandLine, UsageNamesBothCommands)
+{
+    EXPECT_TRUE(UsageText().contains(QStringLiteral("plinthar --lay-wall OUT [--bond NAME]")));
+    EXPECT_TRUE(UsageText().contains(QStringLiteral("plinthar --lay-pavement OUT --width MM --length MM")));
+}
+
+struct Outcome {
+    int Exit = -1;
+    QByteArray Out, Err;
+};
+
+Outcome Plinthar(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
+    Outcome run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "plinthar did not finish";
+        return run;
+    }
+    run.Exit = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+// The "Count totals" part of a --count report, lines joined by "|".
+QByteArray Totals(const QByteArray& report)
+{
+    const qsizetype at = report.indexOf("Count totals\r\n");
+    return at < 0 ? QByteArray() : report.mid(at).trimmed().replace("\r\n", "|");
+}
+
+TEST(LayCommands, CountsOfGeneratedWallsAreTheHandCounts)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QStringList Lay;
+        const char* Totals;
+    } cases[] = {
+        // 10, then a half bat, 9 and a half bat, then 10.
+        {{"--lay-wall", "--bricks", "10", "--courses", "3"},
+         "Count totals|Style 1 Half bat Count 2 |Style 0 Default brick Count 29"},
+        // Headers 19 and 19, stretchers 2 x 9 and 2 x 9, a half bat at the end of each leaf.
+        {{"--lay-wall", "--bond", "english", "--length", "2320", "--courses", "4"},
+         "Count totals|Style 1 Half bat Count 4 |Style 0 Default brick Count 74"},
+        // 7 headers and 12 stretchers, then 6 and 12.
+        {{"--lay-wall", "--bond", "flemish", "--length", "2320", "--courses", "2"},
+         "Count totals|Style 0 Default brick Count 37"},
+        {{"--lay-wall", "--bond", "pier-1.5", "--courses", "6"},
+         "Count totals|Style 1 Half bat Count 6 |Style 0 Default brick Count 24"},
+        {{"--lay-pavement", "--width", "960", "--length", "480", "--pattern", "herringbone"},
+         "Count totals|Style 0 Default brick Count 13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lay.join(' ').toStdString());
+        const QString out = dir.filePath(QStringLiteral("laid.txt"));
+        QStringList lay = c.Lay;
+        lay.insert(1, out);
+        const Outcome laid = Plinthar(lay);
+        ASSERT_EQ(laid.Exit, 0) << laid.Err.toStdString();
+        const Outcome count = Plinthar({QStringLiteral("--count"), out});
+        ASSERT_EQ(count.Exit, 0) << count.Err.toStdString();
+        EXPECT_EQ(Totals(count.Out), QByteArray(c.Totals));
+    }
+}
+
+TEST(LayCommands, AddsToTheDrawingGivenAndSaysWhatIsToothed)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.txt"));
+    const QString second = dir.filePath(QStringLiteral("second.txt"));
+    ASSERT_EQ(Plinthar({"--lay-wall", first, "--bricks", "4", "--bond", "stack"}).Exit, 0);
+    const Outcome again = Plinthar({"--lay-wall", second, "--bricks", "3", "--courses", "2", "--bond", "english",
+                                "--at", "0,300", first});
+    ASSERT_EQ(again.Exit, 0) << again.Err.toStdString();
+    EXPECT_TRUE(again.Err.contains("The start of the wall is left toothed.")) << again.Err.toStdString();
+    const Outcome count = Plinthar({QStringLiteral("--count"), second});
+    // 4, then 5 headers (174 units), then 2 x 2 stretchers and 2 half bats.
+    EXPECT_TRUE(count.Out.contains("Layer 0\r\nStyle 0 Default brick Count 9 \r\n")) << count.Out.toStdString();
+    EXPECT_TRUE(count.Out.contains("Layer 1\r\nStyle 1 Half bat Count 2 \r\nStyle 0 Default brick Count 4 \r\n"))
+        << count.Out.toStdString();
+    QFile written(second);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("LayerName\r\nLayer (1)\r\nLevel\r\n21\r\n"));
+
+    // A style the catalogue lacks, or layers past the last, are usage errors; nothing is written.
+    const QString never = dir.filePath(QStringLiteral("never.txt"));
+    const Outcome missing = Plinthar({"--lay-wall", never, "--bricks", "4", "--style", "77"});
+    EXPECT_EQ(missing.Exit, 2);
+    EXPECT_TRUE(missing.Err.contains("The catalogue holds no style 77")) << missing.Err.toStdString();
+    EXPECT_EQ(Plinthar({"--lay-wall", never, "--bricks", "4", "--active-layer", "3", first}).Exit, 2);
+    EXPECT_FALSE(QFile::exists(never));
+    const Outcome high = Plinthar({"--lay-wall", never, "--bricks", "4", "--courses", "3", "--active-layer", "1", first});
+    EXPECT_EQ(high.Exit, 0) << "layer 1 is the first empty slot";
+}
+
+} // namespace
