@@ -124,8 +124,10 @@ CourseEnds FillCourse(Placer& placer, const Line& line, const WallKinds& kinds, 
     ends.Start = spec.Offset;
     if (stretchersOnly && spec.Offset > 0) {
         if (kinds.Closer && std::abs(spec.Offset - kinds.CloserStep) <= 1) {
-            layStretcherRows(spec.Offset - kinds.CloserStep / 2, kinds.Closer->Id);
-            ends.Start = spec.Offset - kinds.CloserStep;
+            // Flush with the edge: a closer a unit longer than its slot
+            // takes the unit from the next brick's joint.
+            layStretcherRows(kinds.CloserStep / 2, kinds.Closer->Id);
+            ends.Start = 0;
             ends.Empty = false;
         } else if (!kinds.Closer && spec.Offset >= halfStretcher - 1) {
             ends.WantedCloser = true;
@@ -149,8 +151,10 @@ CourseEnds FillCourse(Placer& placer, const Line& line, const WallKinds& kinds, 
     const std::int64_t rest = line.Length - pos;
     if (stretchersOnly && rest > 0) {
         if (kinds.Closer && rest >= kinds.CloserStep - 1) {
-            layStretcherRows(pos + kinds.CloserStep / 2, kinds.Closer->Id);
-            ends.End = pos + kinds.CloserStep;
+            // Flush with the end when it is a unit longer than the room left.
+            layStretcherRows(std::min(pos + kinds.CloserStep / 2, line.Length - (kinds.CloserStep - kinds.CloserStep / 2)),
+                             kinds.Closer->Id);
+            ends.End = std::min(pos + kinds.CloserStep, line.Length);
             ends.Empty = false;
         } else if (!kinds.Closer && rest >= halfStretcher - 1) {
             ends.WantedCloser = true;
@@ -370,7 +374,8 @@ LaidWork LayWall(const BrickStyleList& styles, const WallRequest& request)
         ends.push_back(FillCourse(placer, line, kinds, spec, course));
         work.Courses.push_back(std::move(course));
     }
-    if (work.Courses.front().empty())
+    const auto& first = work.Courses.front();
+    if (std::none_of(first.begin(), first.end(), [&](const PlacedBrick& b) { return b.StyleId == request.StyleId; }))
         return Failed(QStringLiteral("The wall is too short for one brick"));
     if (placer.OutOfRange)
         return Failed(QStringLiteral("The wall would reach past the drawing's range of positions"));
