@@ -20,9 +20,15 @@ bool IsViewMode(CommandId id)
            id == CommandId::ActiveLayerPlusOne || id == CommandId::ActiveLayerPlusTwo;
 }
 
+bool IsCourseShift(CommandId id)
+{
+    return id == CommandId::NextCourseNoShift || id == CommandId::NextCourseHalfShift ||
+           id == CommandId::NextCourseQuarterShift;
+}
+
 bool IsCheckable(CommandId id)
 {
-    return IsApplicationLook(id) || IsViewMode(id) || id == CommandId::SnapToGrid ||
+    return IsApplicationLook(id) || IsViewMode(id) || IsCourseShift(id) || id == CommandId::SnapToGrid ||
            id == CommandId::ShowGrid || id == CommandId::StatusBar;
 }
 
@@ -85,8 +91,8 @@ QMenu* FrameMenus::BuildPopup(const QString& title, const std::vector<MenuEntry>
             break;
         case MenuEntry::Kind::Command:
             AddCommand(menu, entry.Id, hidden);
-            // Radio marks: one look and one view mode at a time.
-            if (IsApplicationLook(entry.Id) || IsViewMode(entry.Id)) {
+            // Radio marks: one look, one view mode and one course shift at a time.
+            if (IsApplicationLook(entry.Id) || IsViewMode(entry.Id) || IsCourseShift(entry.Id)) {
                 QActionGroup*& group = IsApplicationLook(entry.Id) ? looks : modes;
                 if (!group)
                     group = new QActionGroup(menu);

@@ -34,6 +34,13 @@ enum class CommandId : int {
     PrintCustom = 32806,
     SyncStyle = 32807,
     ExportPicture = 32808,
+    // Laying bricks by the course.
+    LayWall = 32820,
+    LayPavement = 32821,
+    NextCourse = 32822,
+    NextCourseNoShift = 32823,
+    NextCourseHalfShift = 32824,
+    NextCourseQuarterShift = 32825,
     // The drawing window's zoom.
     ZoomIn = 32840,
     ZoomOut = 32841,

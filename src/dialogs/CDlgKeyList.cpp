@@ -1,4 +1,4 @@
-// The shortcut-key list: 34 fixed lines, kept in their own order, and OK and Cancel.
+// The shortcut-key list: 35 fixed lines, kept in their own order, and OK and Cancel.
 
 #include "dialogs/CDlgKeyList.h"
 
@@ -57,6 +57,7 @@ QStringList CDlgKeyList::KeyLines()
         QStringLiteral("Ctrl+0 Show the drawing at its actual size"),
         QStringLiteral("Ctrl+9 Fit the drawing in the window"),
         QStringLiteral("Ctrl+Wheel Zoom in or out about the pointer"),
+        QStringLiteral("Ctrl+Shift+N Lay the active layer again on the layer above"),
     };
 }
 

@@ -2,10 +2,13 @@
 
 #include "dialogs/StylePreview.h"
 
+#include "render/BrickPainter.h"
 #include "render/PaintTools.h"
 #include "render/SamplePainter.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,4 +58,57 @@ void PaintStylePreview(QPainter& painter, const QRect& client, const BrickStyleL
     PaintTools tools;
     for (const FaceGeometry& face : PreviewFaces(styles, shownStyleId, look.FaceOffset))
         DrawFace(painter, tools, face);
+}
+
+void PaintCoursesPreview(QPainter& painter, const QRect& area, const BrickStyleList& styles,
+                         const std::vector<std::vector<PlacedBrick>>& courses, std::int32_t levelStep)
+{
+    PainterToolsGuard guard(painter);
+    painter.save();
+    painter.fillRect(area, QColor::fromRgb(StyleChooserPreview.Fill));
+    painter.setPen(HairlinePen(QColor::fromRgb(PreviewFrameColour)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+
+    struct Shown {
+        const BrickStyle* Style;
+        const PlacedBrick* Brick;
+        QPoint Anchor;
+    };
+    std::vector<Shown> shown;
+    QRect bounds;
+    for (std::size_t k = 0; k < courses.size(); ++k) {
+        const double y0 = -double(levelStep) * double(k);
+        std::vector<const PlacedBrick*> course;
+        for (const PlacedBrick& brick : courses[k])
+            course.push_back(&brick);
+        // The +X and +Y sides face the viewer: the far bricks first.
+        std::stable_sort(course.begin(), course.end(), [](const PlacedBrick* a, const PlacedBrick* b) {
+            return std::int64_t(a->X) + a->Y < std::int64_t(b->X) + b->Y;
+        });
+        for (const PlacedBrick* brick : course) {
+            const BrickStyle* style = styles.Find(brick->StyleId);
+            if (!style)
+                continue;
+            const QPointF real = BrickAnchor(0.0, y0, brick->X, brick->Y);
+            const QPoint anchor(TruncateToInt(real.x()), TruncateToInt(real.y()));
+            shown.push_back({style, brick, anchor});
+            bounds |= BrickBoxBounds(anchor, style, brick->Rotation);
+        }
+    }
+    if (shown.empty()) {
+        painter.restore();
+        return;
+    }
+    const QPoint move = area.center() - bounds.center();
+    painter.setClipRect(area.adjusted(1, 1, -1, -1));
+    PaintTools tools;
+    for (const Shown& one : shown) {
+        const BoxExtents box = BrickExtents(*one.Style, one.Brick->Rotation);
+        const QPoint at = one.Anchor + move;
+        DrawFace(painter, tools, FaceYGeometry(box, one.Brick->Rotation, at, 0));
+        DrawFace(painter, tools, FaceUpGeometry(box, one.Brick->Rotation, at, 0));
+        DrawFace(painter, tools, FaceXGeometry(box, one.Brick->Rotation, at, 0));
+    }
+    painter.restore();
 }

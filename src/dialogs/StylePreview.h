@@ -5,12 +5,14 @@
 #include "render/FaceGeometry.h"
 
 #include "model/BrickStyleList.h"
+#include "model/PlacedBrick.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -37,3 +39,9 @@ std::array<FaceGeometry, 3> PreviewFaces(const BrickStyleList& styles, std::int3
 
 void PaintStylePreview(QPainter& painter, const QRect& client, const BrickStyleList& styles,
                        std::int32_t shownStyleId, const PreviewLook& look);
+
+// A few courses of bricks, each `levelStep` above the one below, drawn with the
+// same faces as placed bricks and centred in `area` on a framed background.
+// Nearer bricks go over further ones; a brick of a missing style is left out.
+void PaintCoursesPreview(QPainter& painter, const QRect& area, const BrickStyleList& styles,
+                         const std::vector<std::vector<PlacedBrick>>& courses, std::int32_t levelStep);

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+// How far the next-course command moves a course along the wall: not at all,
+// half a brick or a quarter of one.
+enum class CourseShift { None, Half, Quarter };
+
 struct SharedSettings {
     bool InputLock = false;  // set while a file command runs; placement and editing ignore input
     bool ShowGrid = false;   // the placement grid is drawn
@@ -13,6 +17,8 @@ struct SharedSettings {
     std::int32_t CurrentStyle = 0;   // style id given to new bricks
     std::int32_t MortarWidth = 0;    // mm
     std::int32_t GridWidth = 0;      // mm
+    // Kept for the whole session; opening a window leaves it.
+    CourseShift NextCourseShift = CourseShift::None;
 
     // The layer that receives new bricks. It may name an empty slot, or lie
     // outside 0..49: every reader checks it (see model/ActiveLayer.h).

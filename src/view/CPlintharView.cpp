@@ -418,6 +418,12 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::PrintPreview:
     case CommandId::ActualSize:
     case CommandId::FitDrawing:
+    case CommandId::LayWall:
+    case CommandId::LayPavement:
+    case CommandId::NextCourse:
+    case CommandId::NextCourseNoShift:
+    case CommandId::NextCourseHalfShift:
+    case CommandId::NextCourseQuarterShift:
         return true;
     case CommandId::ZoomIn: return Zoom < MaxZoom;
     case CommandId::ZoomOut: return Zoom > MinZoom;
@@ -471,6 +477,12 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::ZoomOut: SetZoomFactor(ZoomStepOut(Zoom)); break;
     case CommandId::ActualSize: SetZoomFactor(1.0); break;
     case CommandId::FitDrawing: SetZoomFactor(FitZoomStep(Drawing, Shared, size())); break;
+    case CommandId::LayWall: OpenLayWallDialog(*this); break;
+    case CommandId::LayPavement: OpenLayPavementDialog(*this); break;
+    case CommandId::NextCourse: NextCourseCommand(*this); break;
+    case CommandId::NextCourseNoShift: Shared.NextCourseShift = CourseShift::None; break;
+    case CommandId::NextCourseHalfShift: Shared.NextCourseShift = CourseShift::Half; break;
+    case CommandId::NextCourseQuarterShift: Shared.NextCourseShift = CourseShift::Quarter; break;
     case CommandId::ChooseLayer:
         if (ChooseLayer) {
             Drawing.SuspendPaint = true;
@@ -523,6 +535,9 @@ bool CPlintharView::IsCommandChecked(CommandId id) const
     case CommandId::AllLayers: return Drawing.ViewMode == 0;
     case CommandId::ActiveLayerPlusOne: return Drawing.ViewMode == 2;
     case CommandId::ActiveLayerPlusTwo: return Drawing.ViewMode == 3;
+    case CommandId::NextCourseNoShift: return Shared.NextCourseShift == CourseShift::None;
+    case CommandId::NextCourseHalfShift: return Shared.NextCourseShift == CourseShift::Half;
+    case CommandId::NextCourseQuarterShift: return Shared.NextCourseShift == CourseShift::Quarter;
     default: return false;
     }
 }

@@ -13,3 +13,7 @@ void OpenMortarWidthDialog(CPlintharView& view);
 void ShowKeyList(CPlintharView& view);
 // CountCommand.cpp
 void ShowBrickCount(CPlintharView& view);
+// LayCommands.cpp: Lay Wall (32820), Lay Pavement (32821) and Next Course (32822).
+void OpenLayWallDialog(CPlintharView& view);
+void OpenLayPavementDialog(CPlintharView& view);
+void NextCourseCommand(CPlintharView& view);

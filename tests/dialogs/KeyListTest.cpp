@@ -1,4 +1,4 @@
-// The shortcut-key list: its caption, its 34 lines in their own order, and
+// The shortcut-key list: its caption, its 35 lines in their own order, and
 // OK and Cancel.
 
 #include "dialogs/CDlgKeyList.h"
@@ -53,12 +53,13 @@ TEST(KeyList, ShowsTheKeyLinesInTheirOwnOrder)
         "Ctrl+0 Show the drawing at its actual size",
         "Ctrl+9 Fit the drawing in the window",
         "Ctrl+Wheel Zoom in or out about the pointer",
+        "Ctrl+Shift+N Lay the active layer again on the layer above",
     };
     const QStringList shown = dialog.ShownLines();
-    ASSERT_EQ(shown.size(), 34);
+    ASSERT_EQ(shown.size(), 35);
     EXPECT_EQ(shown.first(), "Shortcut keys");
-    EXPECT_EQ(shown.last(), "Ctrl+Wheel Zoom in or out about the pointer");
-    for (int i = 0; i < 34; ++i)
+    EXPECT_EQ(shown.last(), "Ctrl+Shift+N Lay the active layer again on the layer above");
+    for (int i = 0; i < 35; ++i)
         EXPECT_EQ(shown[i].toStdString(), expected[i].toStdString()) << "position " << i;
     // Not in sorted order: the table's order is kept.
     QStringList sorted = shown;
@@ -69,7 +70,7 @@ TEST(KeyList, ShowsTheKeyLinesInTheirOwnOrder)
     auto* list = dialog.findChild<QListWidget*>("keyList");
     ASSERT_NE(list, nullptr);
     list->scrollToBottom();
-    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->item(33))));
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->item(34))));
 }
 
 TEST(KeyList, OkAndCancelCloseTheModalRun)

@@ -1,0 +1,123 @@
+#include "dialogs/CDlgLayPavement.h"
+
+#include "dialogs/LayDialogParts.h"
+#include "edit/LayWork.h"
+#include "model/DrawingState.h"
+#include "model/SharedSettings.h"
+#include "platform/Prompts.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PatternEntry {
+    PavingPattern Pattern;
+    const char* Label;
+};
+
+constexpr PatternEntry Patterns[] = {
+    {PavingPattern::Stack, "Stack"},
+    {PavingPattern::Stretcher, "Stretcher"},
+    {PavingPattern::BasketWeave, "Basket weave"},
+    {PavingPattern::Herringbone, "Herringbone, 90 degrees"},
+};
+
+} // namespace
+
+CDlgLayPavement::CDlgLayPavement(DrawingState& view, const SharedSettings& settings, Prompts& prompts,
+                                 QWidget* parent)
+    : QDialog(parent), View(view), Settings(settings), UserPrompts(prompts)
+{
+    setWindowTitle(QStringLiteral("Plinthar - Lay Pavement"));
+    setModal(true);
+
+    StyleBox = MakeStyleBox(view.TheBrickTypes, settings.CurrentStyle, this);
+    PatternBox = new QComboBox(this);
+    PatternBox->setObjectName(QStringLiteral("patternBox"));
+    for (const PatternEntry& entry : Patterns)
+        PatternBox->addItem(QString::fromLatin1(entry.Label), int(entry.Pattern));
+    WidthBox = MakeCountBox(1000, 1000000, QStringLiteral("widthBox"), this);
+    LengthBox = MakeCountBox(1000, 1000000, QStringLiteral("lengthBox"), this);
+    Start = new StartFields(SelectedBrickOf(view, settings), this);
+    PreviewArea = new CoursesPreview(view.TheBrickTypes, this);
+    Note = new QLabel(this);
+    Note->setObjectName(QStringLiteral("noteLabel"));
+    Note->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Style:"), StyleBox);
+    form->addRow(QStringLiteral("&Pattern:"), PatternBox);
+    form->addRow(QStringLiteral("&Width (X, mm):"), WidthBox);
+    form->addRow(QStringLiteral("&Length (Y, mm):"), LengthBox);
+    form->addRow(QStringLiteral("Start:"), Start);
+    form->addRow(QStringLiteral("Mortar:"), new QLabel(QStringLiteral("%1 mm").arg(settings.MortarWidth), this));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgLayPavement::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgLayPavement::reject);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(form);
+    auto* right = new QVBoxLayout;
+    right->addWidget(PreviewArea, 1);
+    right->addWidget(Note);
+    columns->addLayout(right, 1);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(columns);
+    whole->addWidget(buttons);
+
+    connect(StyleBox, &QComboBox::currentIndexChanged, this, &CDlgLayPavement::Refresh);
+    connect(PatternBox, &QComboBox::currentIndexChanged, this, &CDlgLayPavement::Refresh);
+    connect(WidthBox, &QSpinBox::valueChanged, this, &CDlgLayPavement::Refresh);
+    connect(LengthBox, &QSpinBox::valueChanged, this, &CDlgLayPavement::Refresh);
+    Refresh();
+}
+
+PavementRequest CDlgLayPavement::Request() const
+{
+    PavementRequest request;
+    request.Pattern = PavingPattern(PatternBox->currentData().toInt());
+    request.StyleId = ChosenStyleId(*StyleBox);
+    request.WidthMm = WidthBox->value();
+    request.LengthMm = LengthBox->value();
+    request.X = Start->X();
+    request.Y = Start->Y();
+    request.MortarWidth = Settings.MortarWidth;
+    return request;
+}
+
+QString CDlgLayPavement::NoteText() const { return Note->text(); }
+
+void CDlgLayPavement::Refresh()
+{
+    const PavementRequest request = Request();
+    const LaidWork work = LayPavement(View.TheBrickTypes, request);
+    Note->setText(work.Error.isEmpty() ? work.Note : work.Error);
+
+    // A square of about two brick lengths, from the origin.
+    PavementRequest sample = request;
+    const BrickStyle* style = View.TheBrickTypes.Find(request.StyleId);
+    sample.WidthMm = sample.LengthMm = 2 * (style ? style->Length : 215) + 2 * Settings.MortarWidth;
+    sample.X = sample.Y = 0;
+    LaidWork shown = LayPavement(View.TheBrickTypes, sample);
+    PreviewArea->Show(std::move(shown.Courses), shown.LevelStep);
+}
+
+void CDlgLayPavement::accept()
+{
+    const LaidWork work = LayPavement(View.TheBrickTypes, Request());
+    const QString error = LayOnLayers(View, Settings, work, QStringLiteral("Lay Pavement"));
+    if (!error.isEmpty()) {
+        UserPrompts.Show(error, PromptButtons::Ok, PromptIcon::Error);
+        return;
+    }
+    QDialog::accept();
+}

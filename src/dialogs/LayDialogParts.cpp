@@ -1,0 +1,108 @@
+#include "dialogs/LayDialogParts.h"
+
+#include "dialogs/StylePreview.h"
+#include "model/DrawingState.h"
+#include "model/SharedSettings.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSpinBox>
+
+QComboBox* MakeStyleBox(const BrickStyleList& styles, std::int32_t currentStyle, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("styleBox"));
+    const std::int32_t shown = ValidStyleId(styles, currentStyle);
+    for (const BrickStyle& style : styles.Styles())
+        box->addItem(QStringLiteral("%1 %2").arg(style.Id).arg(style.Name), style.Id);
+    box->setCurrentIndex(box->findData(shown));
+    return box;
+}
+
+std::int32_t ChosenStyleId(const QComboBox& box)
+{
+    return box.currentIndex() < 0 ? 0 : box.currentData().toInt();
+}
+
+QSpinBox* MakeCountBox(int value, int maximum, const QString& objectName, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(objectName);
+    box->setRange(1, maximum);
+    box->setValue(value);
+    return box;
+}
+
+StartFields::StartFields(std::optional<PlacedBrick> selected, QWidget* parent)
+    : QWidget(parent), Selected(selected)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    AtSelected = new QRadioButton(selected ? QStringLiteral("At the selected brick (%1, %2)")
+                                                 .arg(selected->X)
+                                                 .arg(selected->Y)
+                                           : QStringLiteral("At the selected brick (none is selected)"),
+                                  this);
+    AtSelected->setObjectName(QStringLiteral("atSelected"));
+    AtSelected->setEnabled(bool(selected));
+    AtTyped = new QRadioButton(QStringLiteral("At X, Y"), this);
+    AtTyped->setObjectName(QStringLiteral("atTyped"));
+    auto coordinate = [this](const char* name) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        // Far enough for any drawing, and clear of the edges of 32 bits when a wall is added.
+        box->setRange(-100000000, 100000000);
+        connect(box, &QSpinBox::valueChanged, this, &StartFields::Changed);
+        return box;
+    };
+    TypedX = coordinate("startX");
+    TypedY = coordinate("startY");
+    if (selected) {
+        TypedX->setValue(selected->X);
+        TypedY->setValue(selected->Y);
+    }
+    (selected ? AtSelected : AtTyped)->setChecked(true);
+    grid->addWidget(AtSelected, 0, 0, 1, 4);
+    grid->addWidget(AtTyped, 1, 0);
+    grid->addWidget(TypedX, 1, 1);
+    grid->addWidget(TypedY, 1, 2);
+    auto follow = [this] {
+        TypedX->setEnabled(AtTyped->isChecked());
+        TypedY->setEnabled(AtTyped->isChecked());
+        emit Changed();
+    };
+    connect(AtTyped, &QRadioButton::toggled, this, follow);
+    follow();
+}
+
+std::int32_t StartFields::X() const { return AtSelected->isChecked() && Selected ? Selected->X : TypedX->value(); }
+std::int32_t StartFields::Y() const { return AtSelected->isChecked() && Selected ? Selected->Y : TypedY->value(); }
+
+CoursesPreview::CoursesPreview(const BrickStyleList& styles, QWidget* parent) : QWidget(parent), Styles(styles)
+{
+    setObjectName(QStringLiteral("preview"));
+    setMinimumSize(320, 220);
+}
+
+void CoursesPreview::Show(std::vector<std::vector<PlacedBrick>> courses, std::int32_t levelStep)
+{
+    Shown = std::move(courses);
+    LevelStep = levelStep;
+    update();
+}
+
+void CoursesPreview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintCoursesPreview(painter, rect(), Styles, Shown, LevelStep);
+}
+
+std::optional<PlacedBrick> SelectedBrickOf(const DrawingState& view, const SharedSettings& settings)
+{
+    const int active = settings.ActiveLayer();
+    const DrawingLayer* layer = Layer::IsSlotIndex(active) ? view.Layers().Slot(active) : nullptr;
+    const PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
+    return brick ? std::optional<PlacedBrick>(*brick) : std::nullopt;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// What the Lay Wall and Lay Pavement dialogs share: the style list, the start
+// of the work (the selected brick or typed coordinates), the preview of a
+// small piece of the work and the note under it.
+
+#include "model/BrickStyleList.h"
+#include "model/PlacedBrick.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class QSpinBox;
+
+// The catalogue's styles, as "id name", the one of `currentStyle` chosen.
+QComboBox* MakeStyleBox(const BrickStyleList& styles, std::int32_t currentStyle, QWidget* parent);
+// The style id the box shows; 0 when it holds none.
+std::int32_t ChosenStyleId(const QComboBox& box);
+
+// A whole number in mm, bricks or courses, in 1..maximum.
+QSpinBox* MakeCountBox(int value, int maximum, const QString& objectName, QWidget* parent);
+
+// Where the work starts: at the selected brick when there is one (and the
+// user keeps that), else at the typed X and Y in drawing units.
+class StartFields : public QWidget {
+    Q_OBJECT
+public:
+    StartFields(std::optional<PlacedBrick> selected, QWidget* parent);
+    std::int32_t X() const;
+    std::int32_t Y() const;
+
+signals:
+    void Changed();
+
+private:
+    std::optional<PlacedBrick> Selected;
+    QRadioButton* AtSelected;
+    QRadioButton* AtTyped;
+    QSpinBox* TypedX;
+    QSpinBox* TypedY;
+};
+
+// A few courses drawn as the style previews draw bricks.
+class CoursesPreview : public QWidget {
+    Q_OBJECT
+public:
+    CoursesPreview(const BrickStyleList& styles, QWidget* parent);
+    void Show(std::vector<std::vector<PlacedBrick>> courses, std::int32_t levelStep);
+    const std::vector<std::vector<PlacedBrick>>& Courses() const { return Shown; }
+    QSize sizeHint() const override { return {320, 220}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const BrickStyleList& Styles;
+    std::vector<std::vector<PlacedBrick>> Shown;
+    std::int32_t LevelStep = 0;
+};
+
+// The selected brick of the active layer, if any.
+class DrawingState;
+struct SharedSettings;
+std::optional<PlacedBrick> SelectedBrickOf(const DrawingState& view, const SharedSettings& settings);

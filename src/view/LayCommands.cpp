@@ -1,0 +1,37 @@
+// Lay Wall (32820) and Lay Pavement (32821): their dialogs lay the work as one
+// undoable step, after which the view repaints once. Next Course (32822) lays
+// the active layer again on the layer above.
+
+#include "view/ViewDialogCommands.h"
+
+#include "view/CPlintharView.h"
+#include "dialogs/CDlgLayPavement.h"
+#include "dialogs/CDlgLayWall.h"
+#include "edit/NextCourse.h"
+#include "model/SharedSettings.h"
+#include "platform/Prompts.h"
+
+void OpenLayWallDialog(CPlintharView& view)
+{
+    CDlgLayWall dialog(view.State(), view.Settings(), view.UserMessages(), view.window());
+    if (dialog.exec() == QDialog::Accepted)
+        view.RequestRedraw();
+}
+
+void OpenLayPavementDialog(CPlintharView& view)
+{
+    CDlgLayPavement dialog(view.State(), view.Settings(), view.UserMessages(), view.window());
+    if (dialog.exec() == QDialog::Accepted)
+        view.RequestRedraw();
+}
+
+void NextCourseCommand(CPlintharView& view)
+{
+    const QString error = LayNextCourse(view.State(), view.Settings());
+    if (!error.isEmpty()) {
+        view.UserMessages().Show(error, PromptButtons::Ok, PromptIcon::Error);
+        return;
+    }
+    view.State().AppendToLog(QStringLiteral("Next course on layer %1").arg(view.Settings().ActiveLayer()));
+    view.RequestRedraw();
+}
