@@ -1,5 +1,5 @@
 // Lay Wall (32820) and Lay Pavement (32821): their dialogs lay the work as one
-// undoable step, after which the view repaints once. Next Course (32822) lays
+// undoable step; the view repaints once when the dialog closes. Next Course (32822) lays
 // the active layer again on the layer above.
 
 #include "view/ViewDialogCommands.h"
@@ -13,16 +13,20 @@
 
 void OpenLayWallDialog(CPlintharView& view)
 {
+    // Held, as the choosers hold it, so that the work shows in one paint after.
+    view.State().SuspendPaint = true;
     CDlgLayWall dialog(view.State(), view.Settings(), view.UserMessages(), view.window());
-    if (dialog.exec() == QDialog::Accepted)
-        view.RequestRedraw();
+    dialog.exec();
+    view.RequestRedraw();
 }
 
 void OpenLayPavementDialog(CPlintharView& view)
 {
+    // Held, as the choosers hold it, so that the work shows in one paint after.
+    view.State().SuspendPaint = true;
     CDlgLayPavement dialog(view.State(), view.Settings(), view.UserMessages(), view.window());
-    if (dialog.exec() == QDialog::Accepted)
-        view.RequestRedraw();
+    dialog.exec();
+    view.RequestRedraw();
 }
 
 void NextCourseCommand(CPlintharView& view)

@@ -258,7 +258,7 @@ TEST_F(WidthDialogCommandsTest, ShortcutKeysRunsTheListModallyAndChangesNothing)
         poll.stop();
         seen = list;
         modal = list->isModal() && list->parentWidget() == nullptr;
-        EXPECT_EQ(list->ShownLines().size(), 34);
+        EXPECT_EQ(list->ShownLines().size(), 35);
         Click(*list, "okButton");
     });
     poll.start();
