@@ -80,7 +80,10 @@ CDlgLayWall::CDlgLayWall(DrawingState& view, const SharedSettings& settings, Pro
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Style:"), StyleBox);
     form->addRow(QStringLiteral("&Bond:"), BondBox);
-    form->addRow(QStringLiteral("&Length:"), length);
+    // A row of a layout takes no buddy by itself: its label is given one.
+    auto* lengthLabel = new QLabel(QStringLiteral("&Length:"), this);
+    lengthLabel->setBuddy(LengthBox);
+    form->addRow(lengthLabel, length);
     form->addRow(QStringLiteral("&Courses:"), CoursesBox);
     form->addRow(QStringLiteral("&Direction:"), AlongBox);
     form->addRow(QStringLiteral("Start:"), Start);
