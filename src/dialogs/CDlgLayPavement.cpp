@@ -7,13 +7,10 @@
 #include "platform/Prompts.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -57,22 +54,7 @@ CDlgLayPavement::CDlgLayPavement(DrawingState& view, const SharedSettings& setti
     form->addRow(QStringLiteral("&Width (X, mm):"), WidthBox);
     form->addRow(QStringLiteral("&Length (Y, mm):"), LengthBox);
     form->addRow(QStringLiteral("Start:"), Start);
-    form->addRow(QStringLiteral("Mortar:"), new QLabel(QStringLiteral("%1 mm").arg(settings.MortarWidth), this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgLayPavement::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgLayPavement::reject);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(form);
-    auto* right = new QVBoxLayout;
-    right->addWidget(PreviewArea, 1);
-    right->addWidget(Note);
-    columns->addLayout(right, 1);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns);
-    whole->addWidget(buttons);
+    ArrangeLayDialog(*this, form, PreviewArea, Note, settings.MortarWidth);
 
     connect(StyleBox, &QComboBox::currentIndexChanged, this, &CDlgLayPavement::Refresh);
     connect(PatternBox, &QComboBox::currentIndexChanged, this, &CDlgLayPavement::Refresh);

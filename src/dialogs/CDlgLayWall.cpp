@@ -7,13 +7,10 @@
 #include "platform/Prompts.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -87,22 +84,7 @@ CDlgLayWall::CDlgLayWall(DrawingState& view, const SharedSettings& settings, Pro
     form->addRow(QStringLiteral("&Courses:"), CoursesBox);
     form->addRow(QStringLiteral("&Direction:"), AlongBox);
     form->addRow(QStringLiteral("Start:"), Start);
-    form->addRow(QStringLiteral("Mortar:"), new QLabel(QStringLiteral("%1 mm").arg(settings.MortarWidth), this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgLayWall::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgLayWall::reject);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(form);
-    auto* right = new QVBoxLayout;
-    right->addWidget(PreviewArea, 1);
-    right->addWidget(Note);
-    columns->addLayout(right, 1);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns);
-    whole->addWidget(buttons);
+    ArrangeLayDialog(*this, form, PreviewArea, Note, settings.MortarWidth);
 
     connect(StyleBox, &QComboBox::currentIndexChanged, this, &CDlgLayWall::Refresh);
     connect(BondBox, &QComboBox::currentIndexChanged, this, &CDlgLayWall::Refresh);

@@ -5,6 +5,13 @@
 #include "model/SharedSettings.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QPainter>
 #include <QRadioButton>
@@ -105,4 +112,24 @@ std::optional<PlacedBrick> SelectedBrickOf(const DrawingState& view, const Share
     const DrawingLayer* layer = Layer::IsSlotIndex(active) ? view.Layers().Slot(active) : nullptr;
     const PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
     return brick ? std::optional<PlacedBrick>(*brick) : std::nullopt;
+}
+
+void ArrangeLayDialog(QDialog& dialog, QFormLayout* form, QWidget* preview, QLabel* note, std::int32_t mortarWidth)
+{
+    form->addRow(QStringLiteral("Mortar:"), new QLabel(QStringLiteral("%1 mm").arg(mortarWidth), &dialog));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(form);
+    auto* right = new QVBoxLayout;
+    right->addWidget(preview, 1);
+    right->addWidget(note);
+    columns->addLayout(right, 1);
+    auto* whole = new QVBoxLayout(&dialog);
+    whole->addLayout(columns);
+    whole->addWidget(buttons);
 }

@@ -62,6 +62,13 @@ private:
     std::int32_t LevelStep = 0;
 };
 
+// Lays out a lay dialog: `form` (to which the mortar row is added) on the
+// left, the preview over the note on the right, OK and Cancel below.
+class QDialog;
+class QFormLayout;
+class QLabel;
+void ArrangeLayDialog(QDialog& dialog, QFormLayout* form, QWidget* preview, QLabel* note, std::int32_t mortarWidth);
+
 // The selected brick of the active layer, if any.
 class DrawingState;
 struct SharedSettings;
