@@ -20,21 +20,6 @@ constexpr int MaxGridWidth = 46340;
 // painters' sums with the origin and the marker lengths cannot overflow.
 constexpr int MaxOffset = 1000000000;
 
-// A whole argument that is a decimal integer, optionally negative, in min..max.
-std::optional<std::int32_t> ParseInteger(const QString& text, std::int64_t min, std::int64_t max)
-{
-    const qsizetype digitsFrom = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (text.size() == digitsFrom)
-        return std::nullopt;
-    for (qsizetype i = digitsFrom; i < text.size(); ++i)
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok || value < min || value > max)
-        return std::nullopt;
-    return std::int32_t(value);
-}
 
 std::optional<QSize> ParseSize(const QString& text)
 {
@@ -79,6 +64,21 @@ bool IsPlainDecimal(const QString& text)
 }
 
 } // namespace
+
+std::optional<std::int32_t> ParseInteger(const QString& text, std::int64_t min, std::int64_t max)
+{
+    const qsizetype digitsFrom = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() == digitsFrom)
+        return std::nullopt;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    if (!ok || value < min || value > max)
+        return std::nullopt;
+    return std::int32_t(value);
+}
 
 std::optional<double> ParseZoomFactor(const QString& text)
 {

@@ -58,3 +58,6 @@ QString UsageText();
 QString VersionText();
 // What a usage error prints: the mistake on one line, then where to read the usage.
 QString UsageErrorText(const QString& error);
+
+// A whole argument that is a decimal integer, optionally negative, in min..max.
+std::optional<std::int32_t> ParseInteger(const QString& text, std::int64_t min, std::int64_t max);

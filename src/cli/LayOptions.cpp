@@ -1,5 +1,7 @@
 #include "cli/LayOptions.h"
 
+#include "cli/CommandLine.h"
+
 #include <limits>
 
 namespace {
@@ -8,21 +10,6 @@ constexpr std::int64_t MaxLengthMm = 100000000; // 100 km, far past any wall
 constexpr std::int64_t MaxBricks = 1000000;
 constexpr std::int64_t MaxMortarMm = 1000;
 constexpr std::int64_t MaxPosition = 1000000000;
-
-std::optional<std::int32_t> ParseWhole(const QString& text, std::int64_t min, std::int64_t max)
-{
-    const qsizetype digitsFrom = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (text.size() == digitsFrom)
-        return std::nullopt;
-    for (qsizetype i = digitsFrom; i < text.size(); ++i)
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok || value < min || value > max)
-        return std::nullopt;
-    return std::int32_t(value);
-}
 
 QString Names(const QStringList& names) { return names.join(QStringLiteral(", ")); }
 
@@ -61,7 +48,7 @@ const QStringList& LayPavementOptions()
 std::optional<QString> ParseLayOption(const QString& option, const QString& value, LayOptions& lay)
 {
     auto whole = [&](std::optional<std::int32_t>& into, std::int64_t min, std::int64_t max, const QString& expected) {
-        into = ParseWhole(value, min, max);
+        into = ParseInteger(value, min, max);
         return into ? QString() : expected;
     };
     if (option == QLatin1StringView("--bond")) {
@@ -96,8 +83,8 @@ std::optional<QString> ParseLayOption(const QString& option, const QString& valu
     }
     if (option == QLatin1StringView("--at")) {
         const QStringList parts = value.split(QLatin1Char(','));
-        const auto x = parts.size() == 2 ? ParseWhole(parts[0], -MaxPosition, MaxPosition) : std::nullopt;
-        const auto y = parts.size() == 2 ? ParseWhole(parts[1], -MaxPosition, MaxPosition) : std::nullopt;
+        const auto x = parts.size() == 2 ? ParseInteger(parts[0], -MaxPosition, MaxPosition) : std::nullopt;
+        const auto y = parts.size() == 2 ? ParseInteger(parts[1], -MaxPosition, MaxPosition) : std::nullopt;
         if (!x || !y)
             return QStringLiteral("X,Y in drawing units from -%1 to %1").arg(MaxPosition);
         lay.At = QPoint(*x, *y);
