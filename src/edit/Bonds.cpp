@@ -77,7 +77,7 @@ struct Line {
 
 enum class Kind { Header, Stretcher };
 
-struct CourseSpec {
+struct CoursePlan {
     std::int64_t Offset = 0;
     std::vector<Kind> Pattern; // repeated along the course
 };
@@ -109,11 +109,11 @@ PlacedBrick Lay(Placer& placer, const Line& line, std::int64_t along, std::int64
                                      : placer.Make(across, line.Edge + along, styleId, codeAlongY);
 }
 
-CourseEnds FillCourse(Placer& placer, const Line& line, const WallKinds& kinds, const CourseSpec& spec,
+CourseEnds FillCourse(Placer& placer, const Line& line, const WallKinds& kinds, const CoursePlan& plan,
                       std::vector<PlacedBrick>& out)
 {
     const bool stretchersOnly =
-        std::all_of(spec.Pattern.begin(), spec.Pattern.end(), [](Kind k) { return k == Kind::Stretcher; });
+        std::all_of(plan.Pattern.begin(), plan.Pattern.end(), [](Kind k) { return k == Kind::Stretcher; });
     const std::int64_t halfStretcher = kinds.Steps.Length / 2;
     auto layStretcherRows = [&](std::int64_t centre, std::int32_t styleId) {
         for (std::int64_t leaf : kinds.Leaves)
@@ -121,21 +121,21 @@ CourseEnds FillCourse(Placer& placer, const Line& line, const WallKinds& kinds, 
     };
 
     CourseEnds ends;
-    ends.Start = spec.Offset;
-    if (stretchersOnly && spec.Offset > 0) {
-        if (kinds.Closer && std::abs(spec.Offset - kinds.CloserStep) <= 1) {
+    ends.Start = plan.Offset;
+    if (stretchersOnly && plan.Offset > 0) {
+        if (kinds.Closer && std::abs(plan.Offset - kinds.CloserStep) <= 1) {
             // Flush with the edge: a closer a unit longer than its slot
             // takes the unit from the next brick's joint.
             layStretcherRows(kinds.CloserStep / 2, kinds.Closer->Id);
             ends.Start = 0;
             ends.Empty = false;
-        } else if (!kinds.Closer && spec.Offset >= halfStretcher - 1) {
+        } else if (!kinds.Closer && plan.Offset >= halfStretcher - 1) {
             ends.WantedCloser = true;
         }
     }
-    std::int64_t pos = spec.Offset;
+    std::int64_t pos = plan.Offset;
     for (std::size_t i = 0;; ++i) {
-        const Kind kind = spec.Pattern[i % spec.Pattern.size()];
+        const Kind kind = plan.Pattern[i % plan.Pattern.size()];
         const std::int64_t step = kinds.StepOf(kind);
         if (pos + step > line.Length)
             break;
@@ -198,34 +198,34 @@ QString ToothedNote(const std::vector<CourseEnds>& ends, std::int64_t quarter, c
     return note;
 }
 
-std::vector<CourseSpec> CourseSpecs(Bond bond, int courses, const FlatSteps& steps)
+std::vector<CoursePlan> CoursePlans(Bond bond, int courses, const FlatSteps& steps)
 {
     const std::int64_t s = steps.Length;
     const std::int64_t h = steps.Width;
-    std::vector<CourseSpec> specs;
+    std::vector<CoursePlan> plans;
     for (int k = 0; k < courses; ++k) {
         const bool odd = k % 2 == 1;
         switch (bond) {
-        case Bond::Stretcher: specs.push_back({odd ? s / 2 : 0, {Kind::Stretcher}}); break;
-        case Bond::Third: specs.push_back({odd ? s / 3 : 0, {Kind::Stretcher}}); break;
-        case Bond::Stack: specs.push_back({0, {Kind::Stretcher}}); break;
-        case Bond::Header: specs.push_back({odd ? h / 2 : 0, {Kind::Header}}); break;
+        case Bond::Stretcher: plans.push_back({odd ? s / 2 : 0, {Kind::Stretcher}}); break;
+        case Bond::Third: plans.push_back({odd ? s / 3 : 0, {Kind::Stretcher}}); break;
+        case Bond::Stack: plans.push_back({0, {Kind::Stretcher}}); break;
+        case Bond::Header: plans.push_back({odd ? h / 2 : 0, {Kind::Header}}); break;
         case Bond::English:
-            specs.push_back(odd ? CourseSpec{h / 2, {Kind::Stretcher}} : CourseSpec{0, {Kind::Header}});
+            plans.push_back(odd ? CoursePlan{h / 2, {Kind::Stretcher}} : CoursePlan{0, {Kind::Header}});
             break;
-        case Bond::Flemish: specs.push_back({odd ? (h + s) / 2 : 0, {Kind::Header, Kind::Stretcher}}); break;
+        case Bond::Flemish: plans.push_back({odd ? (h + s) / 2 : 0, {Kind::Header, Kind::Stretcher}}); break;
         case Bond::Garden:
             switch (k % 4) {
-            case 0: specs.push_back({0, {Kind::Header}}); break;
-            case 2: specs.push_back({h / 2 + s / 2, {Kind::Stretcher}}); break;
-            default: specs.push_back({h / 2, {Kind::Stretcher}}); break;
+            case 0: plans.push_back({0, {Kind::Header}}); break;
+            case 2: plans.push_back({h / 2 + s / 2, {Kind::Stretcher}}); break;
+            default: plans.push_back({h / 2, {Kind::Stretcher}}); break;
             }
             break;
         case Bond::PierOneAndHalf:
         case Bond::PierTwo: break;
         }
     }
-    return specs;
+    return plans;
 }
 
 bool IsThick(Bond bond)
@@ -363,15 +363,15 @@ LaidWork LayWall(const BrickStyleList& styles, const WallRequest& request)
     else
         kinds.Leaves = {kinds.Across};
 
-    const std::vector<CourseSpec> specs = CourseSpecs(request.TheBond, request.Courses, *steps);
-    Line line{request.Along, startAlong - kinds.StepOf(specs.front().Pattern.front()) / 2, length};
+    const std::vector<CoursePlan> plans = CoursePlans(request.TheBond, request.Courses, *steps);
+    Line line{request.Along, startAlong - kinds.StepOf(plans.front().Pattern.front()) / 2, length};
     Placer placer;
     LaidWork work;
     work.LevelStep = std::int32_t(steps->Level);
     std::vector<CourseEnds> ends;
-    for (const CourseSpec& spec : specs) {
+    for (const CoursePlan& plan : plans) {
         std::vector<PlacedBrick> course;
-        ends.push_back(FillCourse(placer, line, kinds, spec, course));
+        ends.push_back(FillCourse(placer, line, kinds, plan, course));
         work.Courses.push_back(std::move(course));
     }
     const auto& first = work.Courses.front();
