@@ -2,6 +2,7 @@
 // drawings they write, counted by --count.
 
 #include "cli/CommandLine.h"
+#include "RunPlinthar.h"
 
 #include <QFile>
 #include <QProcess>
@@ -89,32 +90,6 @@ TEST(LayCommandLine, UsageNamesBothCommands)
 {
     EXPECT_TRUE(UsageText().contains(QStringLiteral("plinthar --lay-wall OUT [--bond NAME]")));
     EXPECT_TRUE(UsageText().contains(QStringLiteral("plinthar --lay-pavement OUT --width MM --length MM")));
-}
-
-struct Outcome {
-    int Exit = -1;
-    QByteArray Out, Err;
-};
-
-Outcome Plinthar(const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
-    Outcome run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "plinthar did not finish";
-        return run;
-    }
-    run.Exit = process.exitCode();
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
 }
 
 // The "Count totals" part of a --count report, lines joined by "|".

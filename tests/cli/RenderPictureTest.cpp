@@ -1,6 +1,7 @@
 // --render's picture formats and options: parsed, refused, and run end to end.
 
 #include "cli/CommandLine.h"
+#include "RunPlinthar.h"
 #include "files/DrawingFile.h"
 #include "render/PaintContext.h"
 #include "render/ScenePainter.h"
@@ -21,32 +22,6 @@
 #include <functional>
 
 namespace {
-
-struct Outcome {
-    int Exit = -1;
-    QByteArray Err;
-};
-
-// The binary with no display, as a script runs it.
-Outcome Plinthar(const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
-    Outcome run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "plinthar did not finish";
-        return run;
-    }
-    run.Exit = process.exitCode();
-    run.Err = process.readAllStandardError();
-    return run;
-}
 
 QByteArray ReadAll(const QString& path)
 {

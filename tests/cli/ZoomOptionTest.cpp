@@ -2,6 +2,7 @@
 // today's file byte for byte, other factors scale the layers and not the panel.
 
 #include "cli/CommandLine.h"
+#include "RunPlinthar.h"
 
 #include <QFile>
 #include <QImage>
@@ -59,30 +60,6 @@ TEST(ZoomOption, TheCommandLineTakesItForRenderOnly)
 class ZoomRender : public ::testing::Test {
 protected:
     QTemporaryDir Dir;
-
-    struct Outcome {
-        int Exit = -1;
-        QByteArray Err;
-    };
-
-    static Outcome Plinthar(const QStringList& arguments)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(QString::fromLatin1(name));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
-        Outcome run;
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return run;
-        }
-        run.Exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.Err = process.readAllStandardError();
-        return run;
-    }
 
     static QByteArray Read(const QString& path)
     {
