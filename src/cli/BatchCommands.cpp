@@ -257,6 +257,7 @@ int RunLay(const CommandLineOptions& options, Prompts& prompts)
                                             .LengthMm = lay.LengthMm.value_or(0),
                                             .LengthBricks = lay.LengthBricks.value_or(0),
                                             .Courses = lay.Courses.value_or(1),
+                                            .HeightMm = lay.HeightMm.value_or(0),
                                             .Along = lay.Along.value_or(WallAxis::X),
                                             .X = at.x(),
                                             .Y = at.y(),
@@ -272,10 +273,16 @@ int RunLay(const CommandLineOptions& options, Prompts& prompts)
                                                 .MortarWidth = mortar});
         name = QStringLiteral("Lay Pavement");
     }
+    const std::size_t overlaps = work.Error.isEmpty() ? LaidOverlaps(view, settings, work) : 0;
     if (const QString refused = LayOnLayers(view, settings, work, name); !refused.isEmpty()) {
         prompts.Show(refused);
         return ExitUsage;
     }
+    const bool pier = options.Command == CliCommand::LayWall && IsPier(lay.TheBond.value_or(Bond::Stretcher));
+    prompts.Show(LaidSummary(work, overlaps,
+                             options.Command == CliCommand::LayPavement ? QStringLiteral("pavement")
+                             : pier                                     ? QStringLiteral("pier")
+                                                                        : QStringLiteral("wall")));
     if (!work.Note.isEmpty())
         prompts.Show(work.Note);
     return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts);

@@ -34,7 +34,7 @@ QStringList PatternNames()
 
 const QStringList& LayWallOptions()
 {
-    static const QStringList options = {"--bond", "--length", "--bricks", "--courses", "--style",
+    static const QStringList options = {"--bond", "--length", "--bricks", "--courses", "--height", "--style",
                                         "--along", "--at", "--mortar"};
     return options;
 }
@@ -67,6 +67,8 @@ std::optional<QString> ParseLayOption(const QString& option, const QString& valu
         return whole(lay.LengthBricks, 1, MaxBricks, QStringLiteral("a number of bricks from 1 to %1").arg(MaxBricks));
     if (option == QLatin1StringView("--courses"))
         return whole(lay.Courses, 1, MaxCourses, QStringLiteral("a number of courses from 1 to %1").arg(MaxCourses));
+    if (option == QLatin1StringView("--height"))
+        return whole(lay.HeightMm, 1, MaxLengthMm, QStringLiteral("a height in mm from 1 to %1").arg(MaxLengthMm));
     if (option == QLatin1StringView("--style"))
         return whole(lay.StyleId, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
                      QStringLiteral("a style id"));
@@ -98,6 +100,8 @@ QString CheckLayWallOptions(const LayOptions& lay)
     const bool pier = lay.TheBond == Bond::PierOneAndHalf || lay.TheBond == Bond::PierTwo;
     if (lay.LengthMm && lay.LengthBricks)
         return QStringLiteral("--lay-wall: give --length or --bricks, not both");
+    if (lay.Courses && lay.HeightMm)
+        return QStringLiteral("--lay-wall: give --courses or --height, not both");
     if (pier && (lay.LengthMm || lay.LengthBricks))
         return QStringLiteral("--lay-wall: a pier takes no --length or --bricks");
     if (!pier && !lay.LengthMm && !lay.LengthBricks)

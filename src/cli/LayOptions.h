@@ -16,6 +16,7 @@ struct LayOptions {
     std::optional<std::int32_t> LengthBricks;
     std::optional<std::int32_t> WidthMm;
     std::optional<std::int32_t> Courses;
+    std::optional<std::int32_t> HeightMm;
     std::optional<std::int32_t> StyleId;
     std::optional<WallAxis> Along;
     std::optional<QPoint> At;

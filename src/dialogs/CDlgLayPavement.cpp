@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <optional>
 
 namespace {
 
@@ -24,6 +25,16 @@ constexpr PatternEntry Patterns[] = {
     {PavingPattern::BasketWeave, "Basket weave"},
     {PavingPattern::Herringbone, "Herringbone, 90 degrees"},
 };
+
+// What the fields held when the dialog last closed, for the rest of the run.
+struct LastPavementFields {
+    std::int32_t StyleId = 0;
+    int Pattern = 0;
+    int Width = 1000;
+    int Length = 1000;
+    QPoint Typed;
+};
+std::optional<LastPavementFields> LastPavement;
 
 } // namespace
 
@@ -43,9 +54,16 @@ CDlgLayPavement::CDlgLayPavement(DrawingState& view, const SharedSettings& setti
     LengthBox = MakeCountBox(1000, 1000000, QStringLiteral("lengthBox"), this);
     Start = new StartFields(SelectedBrickOf(view, settings), this);
     PreviewArea = new CoursesPreview(view.TheBrickTypes, this);
-    Note = new QLabel(this);
-    Note->setObjectName(QStringLiteral("noteLabel"));
-    Note->setWordWrap(true);
+    Summary = MakeNoteLabel(QStringLiteral("summaryLabel"), this);
+    Note = MakeNoteLabel(QStringLiteral("noteLabel"), this);
+    if (LastPavement) {
+        if (const int style = StyleBox->findData(LastPavement->StyleId); style >= 0)
+            StyleBox->setCurrentIndex(style);
+        PatternBox->setCurrentIndex(PatternBox->findData(LastPavement->Pattern));
+        WidthBox->setValue(LastPavement->Width);
+        LengthBox->setValue(LastPavement->Length);
+        Start->SetTyped(LastPavement->Typed);
+    }
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Style:"), StyleBox);
@@ -53,12 +71,13 @@ CDlgLayPavement::CDlgLayPavement(DrawingState& view, const SharedSettings& setti
     form->addRow(QStringLiteral("&Width (X, mm):"), WidthBox);
     form->addRow(QStringLiteral("&Length (Y, mm):"), LengthBox);
     form->addRow(QStringLiteral("Start:"), Start);
-    ArrangeLayDialog(*this, form, PreviewArea, Note, settings.MortarWidth);
+    ArrangeLayDialog(*this, form, PreviewArea, Summary, Note, settings.MortarWidth);
 
     connect(StyleBox, &QComboBox::currentIndexChanged, this, &CDlgLayPavement::Refresh);
     connect(PatternBox, &QComboBox::currentIndexChanged, this, &CDlgLayPavement::Refresh);
     connect(WidthBox, &QSpinBox::valueChanged, this, &CDlgLayPavement::Refresh);
     connect(LengthBox, &QSpinBox::valueChanged, this, &CDlgLayPavement::Refresh);
+    connect(Start, &StartFields::Changed, this, &CDlgLayPavement::Refresh);
     Refresh();
 }
 
@@ -76,11 +95,14 @@ PavementRequest CDlgLayPavement::Request() const
 }
 
 QString CDlgLayPavement::NoteText() const { return Note->text(); }
+QString CDlgLayPavement::SummaryText() const { return Summary->text(); }
 
 void CDlgLayPavement::Refresh()
 {
     const PavementRequest request = Request();
     const LaidWork work = LayPavement(View.TheBrickTypes, request);
+    Summary->setText(LaidSummary(work, work.Error.isEmpty() ? LaidOverlaps(View, Settings, work) : 0,
+                                 QStringLiteral("pavement")));
     Note->setText(work.Error.isEmpty() ? work.Note : work.Error);
 
     // A square of about two brick lengths, from the origin.
@@ -95,10 +117,20 @@ void CDlgLayPavement::Refresh()
 void CDlgLayPavement::accept()
 {
     const LaidWork work = LayPavement(View.TheBrickTypes, Request());
+    if (work.Error.isEmpty() &&
+        !ConfirmOverlaps(UserPrompts, LaidOverlaps(View, Settings, work), QStringLiteral("pavement")))
+        return;
     const QString error = LayOnLayers(View, Settings, work, QStringLiteral("Lay Pavement"));
     if (!error.isEmpty()) {
         UserPrompts.Show(error, PromptButtons::Ok, PromptIcon::Error);
         return;
     }
     QDialog::accept();
+}
+
+void CDlgLayPavement::done(int result)
+{
+    LastPavement = LastPavementFields{ChosenStyleId(*StyleBox), PatternBox->currentData().toInt(), WidthBox->value(),
+                                      LengthBox->value(), Start->Typed()};
+    QDialog::done(result);
 }

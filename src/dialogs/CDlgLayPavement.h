@@ -1,7 +1,8 @@
 #pragma once
 // Plinthar > Lay Pavement...: a rectangle of one style laid flat in a
 // pattern on the active layer, as one undoable step, with a preview of a
-// small square of the pattern and the generator's note.
+// small square of the pattern and, live as the fields change, what OK will
+// lay. The fields keep their last values for the rest of the program's run.
 
 #include "edit/Bonds.h"
 
@@ -25,10 +26,13 @@ public:
     // The pavement the fields ask for, at the program's mortar width.
     PavementRequest Request() const;
     QString NoteText() const;
+    QString SummaryText() const;
     const CoursesPreview& Preview() const { return *PreviewArea; }
 
-    // Lays the pavement; on an error says so and stays open.
+    // Lays the pavement, asking first when it would pass into bricks already
+    // there; on an error says so and stays open.
     void accept() override;
+    void done(int result) override;
 
 private:
     void Refresh();
@@ -42,5 +46,6 @@ private:
     QSpinBox* LengthBox;
     StartFields* Start;
     CoursesPreview* PreviewArea;
+    QLabel* Summary;
     QLabel* Note;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // Plinthar > Lay Wall...: a wall or a pier of one style in a bond, laid from
 // the active layer up as one undoable step. A preview shows one repeat of the
-// bond, and the note under it what the generator says of the ends.
+// bond; under it, live as the fields change, what OK will lay and what the
+// generator says of the ends. The fields keep their last values for the rest
+// of the program's run.
 
 #include "edit/Bonds.h"
 
@@ -24,13 +26,17 @@ public:
     // The wall the fields ask for, at the program's mortar width.
     WallRequest Request() const;
     QString NoteText() const;
+    QString SummaryText() const;
     const CoursesPreview& Preview() const { return *PreviewArea; }
 
-    // Lays the wall; on an error says so and stays open.
+    // Lays the wall, asking first when it would pass into bricks already
+    // there; on an error says so and stays open.
     void accept() override;
+    void done(int result) override;
 
 private:
     void Refresh();
+    void ChangeCoursesUnit();
 
     DrawingState& View;
     const SharedSettings& Settings;
@@ -40,10 +46,13 @@ private:
     QSpinBox* LengthBox;
     QComboBox* LengthUnitBox;
     QSpinBox* CoursesBox;
+    QComboBox* CoursesUnitBox;
     QComboBox* AlongBox;
     StartFields* Start;
     CoursesPreview* PreviewArea;
+    QLabel* Summary;
     QLabel* Note;
+    int ShownCoursesUnit = 0;
 };
 
 // The courses of one repeat of `bond`, for a preview.

@@ -1,6 +1,8 @@
 #include "dialogs/LayDialogParts.h"
 
 #include "dialogs/StylePreview.h"
+#include "edit/LayWork.h"
+#include "platform/Prompts.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 
@@ -47,14 +49,14 @@ StartFields::StartFields(std::optional<PlacedBrick> selected, QWidget* parent)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    AtSelected = new QRadioButton(selected ? QStringLiteral("At the selected brick (%1, %2)")
+    AtSelected = new QRadioButton(selected ? QStringLiteral("At the selected brick (%1, %2 units)")
                                                  .arg(selected->X)
                                                  .arg(selected->Y)
                                            : QStringLiteral("At the selected brick (none is selected)"),
                                   this);
     AtSelected->setObjectName(QStringLiteral("atSelected"));
     AtSelected->setEnabled(bool(selected));
-    AtTyped = new QRadioButton(QStringLiteral("At X, Y"), this);
+    AtTyped = new QRadioButton(QStringLiteral("At X, Y (units of 4 mm)"), this);
     AtTyped->setObjectName(QStringLiteral("atTyped"));
     auto coordinate = [this](const char* name) {
         auto* box = new QSpinBox(this);
@@ -86,6 +88,13 @@ StartFields::StartFields(std::optional<PlacedBrick> selected, QWidget* parent)
 
 std::int32_t StartFields::X() const { return AtSelected->isChecked() && Selected ? Selected->X : TypedX->value(); }
 std::int32_t StartFields::Y() const { return AtSelected->isChecked() && Selected ? Selected->Y : TypedY->value(); }
+QPoint StartFields::Typed() const { return {TypedX->value(), TypedY->value()}; }
+
+void StartFields::SetTyped(QPoint at)
+{
+    TypedX->setValue(at.x());
+    TypedY->setValue(at.y());
+}
 
 CoursesPreview::CoursesPreview(const BrickStyleList& styles, QWidget* parent) : QWidget(parent), Styles(styles)
 {
@@ -114,7 +123,24 @@ std::optional<PlacedBrick> SelectedBrickOf(const DrawingState& view, const Share
     return brick ? std::optional<PlacedBrick>(*brick) : std::nullopt;
 }
 
-void ArrangeLayDialog(QDialog& dialog, QFormLayout* form, QWidget* preview, QLabel* note, std::int32_t mortarWidth)
+QLabel* MakeNoteLabel(const QString& objectName, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    return label;
+}
+
+bool ConfirmOverlaps(Prompts& prompts, std::size_t overlaps, const QString& what)
+{
+    if (overlaps == 0)
+        return true;
+    return prompts.Show(OverlapsText(overlaps, what) + QStringLiteral(" Lay it all the same?"), PromptButtons::YesNo,
+                        PromptIcon::Warning) == PromptAnswer::Yes;
+}
+
+void ArrangeLayDialog(QDialog& dialog, QFormLayout* form, QWidget* preview, QLabel* summary, QLabel* note,
+                      std::int32_t mortarWidth)
 {
     form->addRow(QStringLiteral("Mortar:"), new QLabel(QStringLiteral("%1 mm").arg(mortarWidth), &dialog));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -127,6 +153,7 @@ void ArrangeLayDialog(QDialog& dialog, QFormLayout* form, QWidget* preview, QLab
     columns->addLayout(form);
     auto* right = new QVBoxLayout;
     right->addWidget(preview, 1);
+    right->addWidget(summary);
     right->addWidget(note);
     columns->addLayout(right, 1);
     auto* whole = new QVBoxLayout(&dialog);

@@ -6,6 +6,7 @@
 #include "model/BrickStyleList.h"
 #include "model/PlacedBrick.h"
 
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -25,13 +26,16 @@ std::int32_t ChosenStyleId(const QComboBox& box);
 QSpinBox* MakeCountBox(int value, int maximum, const QString& objectName, QWidget* parent);
 
 // Where the work starts: at the selected brick when there is one (and the
-// user keeps that), else at the typed X and Y in drawing units.
+// user keeps that), else at the typed X and Y in drawing units (of 4 mm).
 class StartFields : public QWidget {
     Q_OBJECT
 public:
     StartFields(std::optional<PlacedBrick> selected, QWidget* parent);
     std::int32_t X() const;
     std::int32_t Y() const;
+    // The typed coordinates, whichever is chosen; and setting them.
+    QPoint Typed() const;
+    void SetTyped(QPoint at);
 
 signals:
     void Changed();
@@ -67,7 +71,15 @@ private:
 class QDialog;
 class QFormLayout;
 class QLabel;
-void ArrangeLayDialog(QDialog& dialog, QFormLayout* form, QWidget* preview, QLabel* note, std::int32_t mortarWidth);
+void ArrangeLayDialog(QDialog& dialog, QFormLayout* form, QWidget* preview, QLabel* summary, QLabel* note,
+                      std::int32_t mortarWidth);
+// A word-wrapped label for the summary or the note, named `objectName`.
+QLabel* MakeNoteLabel(const QString& objectName, QWidget* parent);
+
+// Asks whether to lay work of which `overlaps` bricks pass into bricks already
+// there; true when there are none or the user says Yes.
+class Prompts;
+bool ConfirmOverlaps(Prompts& prompts, std::size_t overlaps, const QString& what);
 
 // The selected brick of the active layer, if any.
 class DrawingState;

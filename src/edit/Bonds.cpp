@@ -1,279 +1,317 @@
 #include "edit/Bonds.h"
 
-#include "edit/BrickSteps.h"
+#include "edit/BondGeometry.h"
+#include "edit/Closers.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <limits>
+#include <cmath>
+
+// Piers and pavements are worked out beside this file.
+LaidWork LayPier(const BrickStyleList& styles, const WallRequest& request, int courses);
 
 namespace {
-
-// Orientation codes of a brick lying flat: its length along X, or along Y.
-constexpr std::int32_t LengthAlongX = 7;
-constexpr std::int32_t LengthAlongY = 3;
 
 const std::array<const char*, 9> BondNames = {"stretcher", "third", "stack", "header", "english",
                                               "flemish", "garden", "pier-1.5", "pier-2"};
 const std::array<const char*, 4> PatternNames = {"stack", "stretcher", "basket", "herringbone"};
 
-// Positions are worked out in 64 bits and must land in the drawing's 32.
-class Placer {
-public:
-    PlacedBrick Make(std::int64_t x, std::int64_t y, std::int32_t styleId, std::int32_t code)
-    {
-        constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
-        constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-        if (x < low || x > high || y < low || y > high) {
-            OutOfRange = true;
-            return {};
-        }
-        return {.X = std::int32_t(x), .Y = std::int32_t(y), .StyleId = styleId, .Rotation = code};
-    }
-    bool OutOfRange = false;
+// Slack in millimetres: a piece fits when it passes the room by no more.
+constexpr double Slack = 0.5;
+// A gap at an end narrower than this is taken up by the joints.
+constexpr double SmallestGap = 20.0;
+
+// A piece of a course: the brick as a stretcher (in each leaf) or as a
+// header (across the wall), or a closer laid one way or the other.
+struct Piece {
+    const BrickStyle* Style = nullptr;
+    bool Across = false;
+    double Face = 0; // along the wall
+    double Slot = 0; // from its start to the next piece's
+    CloserKind Kind = CloserKind::Other;
+    bool Closer = false;
 };
 
-LaidWork Failed(const QString& error)
-{
-    LaidWork work;
-    work.Error = error;
-    return work;
-}
-
-// The steps of a style lying flat: along its width and along its length.
-struct FlatSteps {
-    std::int64_t Width = 0;
-    std::int64_t Length = 0;
-    std::int64_t Level = 0;
+struct MissingCloser {
+    CloserKind Kind = CloserKind::Other;
+    double Face = 0;
+    bool Across = false;
 };
-
-std::optional<FlatSteps> StepsOf(const BrickStyleList& styles, std::int32_t styleId, std::int32_t mortar,
-                                 QString& error)
-{
-    if (!styles.Find(styleId)) {
-        error = QStringLiteral("The catalogue holds no style %1").arg(styleId);
-        return std::nullopt;
-    }
-    if (mortar < 0) {
-        error = QStringLiteral("The mortar width cannot be below 0");
-        return std::nullopt;
-    }
-    FlatSteps steps{StepAlongX(styles, styleId, LengthAlongY, mortar), StepAlongY(styles, styleId, LengthAlongY, mortar),
-                    LevelStep(styles, styleId, LengthAlongY, mortar)};
-    if (steps.Width < 1 || steps.Length < 1 || steps.Level < 1) {
-        error = QStringLiteral("Style %1 is too small to lay side by side").arg(styleId);
-        return std::nullopt;
-    }
-    return steps;
-}
-
-// A line of bricks laid along one axis from an edge: a wall's course, or a
-// column of a pavement.
-struct Line {
-    WallAxis Along = WallAxis::X;
-    std::int64_t Edge = 0;   // the start edge along the line
-    std::int64_t Length = 0; // the line's length from the edge
-};
-
-enum class Kind { Header, Stretcher };
 
 struct CoursePlan {
-    std::int64_t Offset = 0;
-    std::vector<Kind> Pattern; // repeated along the course
+    std::vector<Piece> Prefix;
+    double Offset = 0; // where the prefix starts: past 0 the start is toothed
+    std::vector<Piece> Pattern;
+    std::optional<MissingCloser> StartMissing;
+    // Where the course ends with a queen closer: beside the quoin header, as
+    // at the start of an English or Flemish header course; else at the end.
+    bool QueenBesideQuoin = false;
+    // The course starts with a bat: it ends with one too where it can.
+    bool BatsAtEnd = false;
 };
 
-// The brick kinds of one wall and where their rows lie across it.
-struct WallKinds {
-    std::int32_t StyleId = 0;
-    FlatSteps Steps;
-    const BrickStyle* Closer = nullptr;
-    std::int64_t CloserStep = 0;
-    std::int64_t Across = 0;            // the line of the header rows (and of a thin wall)
-    std::vector<std::int64_t> Leaves;   // the stretcher rows across the wall
-
-    std::int64_t StepOf(Kind kind) const { return kind == Kind::Header ? Steps.Width : Steps.Length; }
+struct LaidPiece {
+    double Start = 0;
+    Piece What;
+    bool Regular = false; // one of the pattern's, not the prefix's or a closer
 };
 
-// Where one course stopped at each end, from the start edge.
-struct CourseEnds {
-    std::int64_t Start = 0;
-    std::int64_t End = 0;
-    bool Empty = true;
-    bool WantedCloser = false;
+struct CourseResult {
+    std::vector<LaidPiece> Pieces;
+    bool ToothedStart = false;
+    bool ToothedEnd = false;
+    std::vector<MissingCloser> Missing;
 };
 
-PlacedBrick Lay(Placer& placer, const Line& line, std::int64_t along, std::int64_t across, std::int32_t styleId,
-                std::int32_t codeAlongX, std::int32_t codeAlongY)
-{
-    return line.Along == WallAxis::X ? placer.Make(line.Edge + along, across, styleId, codeAlongX)
-                                     : placer.Make(across, line.Edge + along, styleId, codeAlongY);
-}
-
-CourseEnds FillCourse(Placer& placer, const Line& line, const WallKinds& kinds, const CoursePlan& plan,
-                      std::vector<PlacedBrick>& out)
-{
-    const bool stretchersOnly =
-        std::all_of(plan.Pattern.begin(), plan.Pattern.end(), [](Kind k) { return k == Kind::Stretcher; });
-    const std::int64_t halfStretcher = kinds.Steps.Length / 2;
-    auto layStretcherRows = [&](std::int64_t centre, std::int32_t styleId) {
-        for (std::int64_t leaf : kinds.Leaves)
-            out.push_back(Lay(placer, line, centre, leaf, styleId, LengthAlongX, LengthAlongY));
-    };
-
-    CourseEnds ends;
-    ends.Start = plan.Offset;
-    if (stretchersOnly && plan.Offset > 0) {
-        if (kinds.Closer && std::abs(plan.Offset - kinds.CloserStep) <= 1) {
-            // Flush with the edge: a closer a unit longer than its slot
-            // takes the unit from the next brick's joint.
-            layStretcherRows(kinds.CloserStep / 2, kinds.Closer->Id);
-            ends.Start = 0;
-            ends.Empty = false;
-        } else if (!kinds.Closer && plan.Offset >= halfStretcher - 1) {
-            ends.WantedCloser = true;
-        }
+// The sizes a wall is set out by.
+class WallSetOut {
+public:
+    WallSetOut(const BrickStyleList& styles, const BrickStyle& brick, std::int32_t mortar, bool thick)
+        : Styles(styles), Brick(brick), Joint(mortar), Thick(thick), Pitch(double(brick.Length) + mortar),
+          HeaderPitch(Pitch / 2)
+    {
+        Half = FindBat(styles, brick, CloserFace(CloserKind::HalfBat, brick, mortar));
+        ThreeQuarter = FindBat(styles, brick, CloserFace(CloserKind::ThreeQuarterBat, brick, mortar));
+        Queen = FindQueenCloser(styles, brick, CloserFace(CloserKind::QueenCloser, brick, mortar));
     }
-    std::int64_t pos = plan.Offset;
+
+    Piece Stretcher() const { return {&Brick, false, double(Brick.Length), Pitch}; }
+    Piece Header() const { return {&Brick, true, double(Brick.Width), HeaderPitch}; }
+    Piece Bat(const BrickStyle* style, CloserKind kind) const
+    {
+        return {style, false, double(style->Length), CloserFace(kind, Brick, Joint) + Joint, kind, true};
+    }
+    Piece QueenPiece() const
+    {
+        return {Queen, true, double(Queen->Width), CloserFace(CloserKind::QueenCloser, Brick, Joint) + Joint,
+                CloserKind::QueenCloser, true};
+    }
+    // The start toothed by `offset`, for want of the closer of `kind`.
+    CoursePlan Toothed(double offset, CloserKind kind, std::vector<Piece> pattern) const
+    {
+        CoursePlan plan;
+        plan.Offset = offset;
+        plan.Pattern = std::move(pattern);
+        plan.StartMissing = MissingCloser{kind, CloserFace(kind, Brick, Joint), kind == CloserKind::QueenCloser};
+        return plan;
+    }
+
+    CourseResult Fill(const CoursePlan& plan, double length) const;
+
+    const BrickStyleList& Styles;
+    const BrickStyle& Brick;
+    const std::int32_t Joint;
+    const bool Thick;
+    const double Pitch;
+    const double HeaderPitch;
+    const BrickStyle* Half = nullptr;
+    const BrickStyle* ThreeQuarter = nullptr;
+    const BrickStyle* Queen = nullptr;
+};
+
+CourseResult WallSetOut::Fill(const CoursePlan& plan, double length) const
+{
+    CourseResult result;
+    double u = plan.Offset;
+    if (plan.Offset > Slack) {
+        result.ToothedStart = true;
+        if (plan.StartMissing)
+            result.Missing.push_back(*plan.StartMissing);
+    }
+    for (const Piece& piece : plan.Prefix) {
+        result.Pieces.push_back({u, piece, false});
+        u += piece.Slot;
+    }
     for (std::size_t i = 0;; ++i) {
-        const Kind kind = plan.Pattern[i % plan.Pattern.size()];
-        const std::int64_t step = kinds.StepOf(kind);
-        if (pos + step > line.Length)
+        const Piece& piece = plan.Pattern[i % plan.Pattern.size()];
+        if (u + piece.Face > length + Slack)
             break;
-        const std::int64_t centre = pos + step / 2;
-        if (kind == Kind::Header)
-            out.push_back(Lay(placer, line, centre, kinds.Across, kinds.StyleId, LengthAlongY, LengthAlongX));
-        else
-            layStretcherRows(centre, kinds.StyleId);
-        pos += step;
-        ends.Empty = false;
+        result.Pieces.push_back({u, piece, true});
+        u += piece.Slot;
     }
-    ends.End = pos;
-    const std::int64_t rest = line.Length - pos;
-    if (stretchersOnly && rest > 0) {
-        if (kinds.Closer && rest >= kinds.CloserStep - 1) {
-            // Flush with the end when it is a unit longer than the room left.
-            layStretcherRows(std::min(pos + kinds.CloserStep / 2, line.Length - (kinds.CloserStep - kinds.CloserStep / 2)),
-                             kinds.Closer->Id);
-            ends.End = std::min(pos + kinds.CloserStep, line.Length);
-            ends.Empty = false;
-        } else if (!kinds.Closer && rest >= halfStretcher - 1) {
-            ends.WantedCloser = true;
+    const double gap = length - u;
+    if (gap < SmallestGap)
+        return result;
+
+    const CloserKind kind = KindOfFace(gap, Brick, Joint);
+    if (const BrickStyle* bat = FindBat(Styles, Brick, gap)) {
+        result.Pieces.push_back({length - bat->Length, Bat(bat, KindOfFace(bat->Length, Brick, Joint)), false});
+        return result;
+    }
+    // One regular piece less may leave the room of a bat, or of a half and a
+    // three-quarter bat side by side.
+    auto backOff = [&](bool headersToo) {
+        if (result.Pieces.empty() || !result.Pieces.back().Regular || (result.Pieces.back().What.Across && !headersToo))
+            return false;
+        const double wider = gap + result.Pieces.back().What.Slot;
+        if (const BrickStyle* bat = FindBat(Styles, Brick, wider)) {
+            result.Pieces.back() = {length - bat->Length, Bat(bat, KindOfFace(bat->Length, Brick, Joint)), false};
+            return true;
         }
+        const double pair = CloserFace(CloserKind::HalfBat, Brick, Joint) + Joint +
+                            CloserFace(CloserKind::ThreeQuarterBat, Brick, Joint);
+        if (Half && ThreeQuarter && std::abs(wider - pair) <= CloserToleranceMm) {
+            const double start = result.Pieces.back().Start;
+            result.Pieces.back() = {start, Bat(Half, CloserKind::HalfBat), false};
+            result.Pieces.push_back({length - ThreeQuarter->Length, Bat(ThreeQuarter, CloserKind::ThreeQuarterBat), false});
+            return true;
+        }
+        return false;
+    };
+    if (plan.BatsAtEnd && backOff(true))
+        return result;
+    if (Thick && Queen && kind == CloserKind::QueenCloser) {
+        const Piece queen = QueenPiece();
+        if (plan.QueenBesideQuoin && !result.Pieces.empty() && result.Pieces.back().Regular &&
+            result.Pieces.back().What.Across) {
+            const LaidPiece header = result.Pieces.back();
+            result.Pieces.back() = {header.Start, queen, false};
+            result.Pieces.push_back({length - header.What.Face, header.What, false});
+        } else {
+            result.Pieces.push_back({length - queen.Face, queen, false});
+        }
+        return result;
     }
-    return ends;
+    if (backOff(false))
+        return result;
+    result.ToothedEnd = true;
+    result.Missing.push_back({kind, gap, kind == CloserKind::QueenCloser && Thick});
+    return result;
 }
 
-// The note on the ends where the courses stop a quarter brick or more apart.
-QString ToothedNote(const std::vector<CourseEnds>& ends, std::int64_t quarter, const BrickStyle& style,
-                    const char* what)
+// Takes away, course by course from the bottom, each piece that would bear
+// on less than a quarter of its length (as at a toothed end, where the course
+// below stops short); where that happens the end is toothed.
+void KeepBearing(std::vector<CourseResult>& courses, double length)
 {
-    std::int64_t startLow = std::numeric_limits<std::int64_t>::max(), startHigh = std::numeric_limits<std::int64_t>::min();
-    std::int64_t endLow = startLow, endHigh = startHigh;
-    bool wanted = false;
-    for (const CourseEnds& course : ends) {
-        wanted = wanted || course.WantedCloser;
-        if (course.Empty)
-            continue;
-        startLow = std::min(startLow, course.Start);
-        startHigh = std::max(startHigh, course.Start);
-        endLow = std::min(endLow, course.End);
-        endHigh = std::max(endHigh, course.End);
+    for (std::size_t c = 1; c < courses.size(); ++c) {
+        const auto& below = courses[c - 1].Pieces;
+        auto& pieces = courses[c].Pieces;
+        std::erase_if(pieces, [&](const LaidPiece& piece) {
+            const double from = piece.Start, to = piece.Start + piece.What.Face;
+            double bed = 0;
+            for (const LaidPiece& under : below)
+                bed += std::max(0.0, std::min(to, under.Start + under.What.Face) - std::max(from, under.Start));
+            if (bed >= piece.What.Face / 4)
+                return false;
+            (from < length / 2 ? courses[c].ToothedStart : courses[c].ToothedEnd) = true;
+            return true;
+        });
     }
-    const bool start = startHigh != std::numeric_limits<std::int64_t>::min() && startHigh - startLow >= quarter;
-    const bool end = endHigh != std::numeric_limits<std::int64_t>::min() && endHigh - endLow >= quarter;
-    QString note;
-    if (start && end)
-        note = QStringLiteral("Both ends of the %1 are left toothed.").arg(QLatin1StringView(what));
-    else if (start)
-        note = QStringLiteral("The start of the %1 is left toothed.").arg(QLatin1StringView(what));
-    else if (end)
-        note = QStringLiteral("The end of the %1 is left toothed.").arg(QLatin1StringView(what));
-    if (wanted) {
-        if (!note.isEmpty())
-            note += QLatin1Char(' ');
-        note += QStringLiteral("The catalogue holds no closer for %1 (a style of the same height and width, "
-                               "about half as long).")
-                    .arg(style.Name);
-    }
-    return note;
-}
-
-std::vector<CoursePlan> CoursePlans(Bond bond, int courses, const FlatSteps& steps)
-{
-    const std::int64_t s = steps.Length;
-    const std::int64_t h = steps.Width;
-    std::vector<CoursePlan> plans;
-    for (int k = 0; k < courses; ++k) {
-        const bool odd = k % 2 == 1;
-        switch (bond) {
-        case Bond::Stretcher: plans.push_back({odd ? s / 2 : 0, {Kind::Stretcher}}); break;
-        case Bond::Third: plans.push_back({odd ? s / 3 : 0, {Kind::Stretcher}}); break;
-        case Bond::Stack: plans.push_back({0, {Kind::Stretcher}}); break;
-        case Bond::Header: plans.push_back({odd ? h / 2 : 0, {Kind::Header}}); break;
-        case Bond::English:
-            plans.push_back(odd ? CoursePlan{h / 2, {Kind::Stretcher}} : CoursePlan{0, {Kind::Header}});
-            break;
-        case Bond::Flemish: plans.push_back({odd ? (h + s) / 2 : 0, {Kind::Header, Kind::Stretcher}}); break;
-        case Bond::Garden:
-            switch (k % 4) {
-            case 0: plans.push_back({0, {Kind::Header}}); break;
-            case 2: plans.push_back({h / 2 + s / 2, {Kind::Stretcher}}); break;
-            default: plans.push_back({h / 2, {Kind::Stretcher}}); break;
-            }
-            break;
-        case Bond::PierOneAndHalf:
-        case Bond::PierTwo: break;
-        }
-    }
-    return plans;
 }
 
 bool IsThick(Bond bond)
 {
-    return bond == Bond::English || bond == Bond::Flemish || bond == Bond::Garden;
+    return bond == Bond::Header || bond == Bond::English || bond == Bond::Flemish || bond == Bond::Garden;
 }
 
-LaidWork LayPier(const BrickStyleList& styles, const WallRequest& request, const FlatSteps& steps)
+CoursePlan PlanCourse(Bond bond, int c, const WallSetOut& w)
 {
-    const BrickStyle& style = *styles.Find(request.StyleId);
-    const BrickStyle* closer = FindCloser(styles, style, request.MortarWidth);
-    const std::int64_t c = steps.Width;
-    Placer placer;
-    // A stretcher over the squares (i, j) and (i + 1, j), or (i, j) and (i, j + 1).
-    auto alongX = [&](int i, int j) {
-        return placer.Make(request.X + i * c + c / 2, request.Y + j * c, request.StyleId, LengthAlongX);
+    const Piece s = w.Stretcher();
+    const Piece h = w.Header();
+    const bool odd = c % 2 == 1;
+    auto plain = [](std::vector<Piece> pattern, std::vector<Piece> prefix = {}) {
+        CoursePlan plan;
+        plan.Prefix = std::move(prefix);
+        plan.Pattern = std::move(pattern);
+        return plan;
     };
-    auto alongY = [&](int i, int j) {
-        return placer.Make(request.X + i * c, request.Y + j * c + c / 2, request.StyleId, LengthAlongY);
+    // The header course of English and garden walls, and its stretcher course.
+    auto besideQuoin = [](CoursePlan plan) {
+        plan.QueenBesideQuoin = true;
+        return plan;
     };
-    LaidWork work;
-    work.LevelStep = std::int32_t(steps.Level);
-    for (int k = 0; k < request.Courses; ++k) {
-        std::vector<PlacedBrick> course;
-        const bool odd = k % 2 == 1;
-        if (request.TheBond == Bond::PierOneAndHalf) {
-            if (!odd)
-                course = {alongX(0, 0), alongY(2, 0), alongX(1, 2), alongY(0, 1)};
-            else
-                course = {alongY(0, 0), alongX(1, 0), alongY(2, 1), alongX(0, 2)};
-            if (closer)
-                course.push_back(placer.Make(request.X + c, request.Y + c, closer->Id, LengthAlongY));
-        } else if (!odd) {
-            course = {alongY(0, 0), alongY(0, 2), alongY(1, 0), alongY(1, 2),
-                      alongX(2, 0), alongX(2, 1), alongX(2, 2), alongX(2, 3)};
-        } else {
-            course = {alongX(0, 0), alongX(2, 0), alongX(0, 1), alongX(2, 1),
-                      alongY(0, 2), alongY(1, 2), alongY(2, 2), alongY(3, 2)};
+    auto batsAtEnd = [](CoursePlan plan) {
+        plan.BatsAtEnd = true;
+        return plan;
+    };
+    auto englishHeaders = [&] { return w.Queen ? besideQuoin(plain({h}, {h, w.QueenPiece()})) : plain({h}); };
+    auto englishStretchers = [&] {
+        if (w.Queen)
+            return plain({s});
+        if (w.ThreeQuarter)
+            return batsAtEnd(plain({s}, {w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)}));
+        return w.Toothed(w.HeaderPitch / 2, CloserKind::QueenCloser, {s});
+    };
+    switch (bond) {
+    case Bond::Stretcher:
+        if (!odd)
+            return plain({s});
+        return w.Half ? plain({s}, {w.Bat(w.Half, CloserKind::HalfBat)})
+                      : w.Toothed(w.Pitch / 2, CloserKind::HalfBat, {s});
+    case Bond::Third: {
+        if (!odd)
+            return plain({s});
+        const double face = w.Pitch / 3 - w.Joint;
+        if (const BrickStyle* bat = FindBat(w.Styles, w.Brick, face)) {
+            Piece piece = w.Bat(bat, CloserKind::Other);
+            piece.Slot = w.Pitch / 3;
+            return plain({s}, {piece});
         }
-        work.Courses.push_back(std::move(course));
+        CoursePlan plan = plain({s});
+        plan.Offset = w.Pitch / 3;
+        plan.StartMissing = MissingCloser{CloserKind::Other, face, false};
+        return plan;
     }
-    if (request.TheBond == Bond::PierOneAndHalf && !closer)
-        work.Note = QStringLiteral("The middle of the pier is left hollow: the catalogue holds no closer for %1 "
-                                   "(a style of the same height and width, about half as long).")
-                        .arg(style.Name);
-    if (placer.OutOfRange)
-        return Failed(QStringLiteral("The pier would reach past the drawing's range of positions"));
-    return work;
+    case Bond::Stack: return plain({s});
+    case Bond::Header:
+        if (!odd)
+            return plain({h});
+        if (w.ThreeQuarter)
+            return batsAtEnd(plain({h}, {w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)}));
+        if (w.Queen)
+            return plain({h}, {w.QueenPiece()});
+        return w.Toothed(w.HeaderPitch / 2, CloserKind::QueenCloser, {h});
+    case Bond::English: return odd ? englishStretchers() : englishHeaders();
+    case Bond::Flemish:
+        if (w.Queen)
+            return odd ? plain({s, h}) : besideQuoin(plain({s, h}, {h, w.QueenPiece()}));
+        if (w.ThreeQuarter)
+            return odd ? batsAtEnd(plain({h, s}, {w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)})) : plain({h, s});
+        return odd ? w.Toothed(w.HeaderPitch * 3 / 2, CloserKind::QueenCloser, {h, s}) : plain({h, s});
+    case Bond::Garden:
+        switch (c % 4) {
+        case 0: return englishHeaders();
+        case 2:
+            // Half a brick along from the stretcher courses either side.
+            if (w.Queen)
+                return w.Half ? plain({s}, {w.Bat(w.Half, CloserKind::HalfBat)})
+                              : w.Toothed(w.Pitch / 2, CloserKind::HalfBat, {s});
+            if (w.ThreeQuarter && w.Half)
+                return batsAtEnd(
+                    plain({s}, {w.Bat(w.Half, CloserKind::HalfBat), w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)}));
+            return w.Toothed(w.HeaderPitch / 2 + w.Pitch / 2, w.Queen ? CloserKind::HalfBat : CloserKind::QueenCloser,
+                             {s});
+        default: return englishStretchers();
+        }
+    case Bond::PierOneAndHalf:
+    case Bond::PierTwo: break;
+    }
+    return plain({s});
+}
+
+QString EndsNote(bool start, bool end, const std::vector<MissingCloser>& missing, const WallSetOut& w)
+{
+    QString note;
+    if (start && end)
+        note = QStringLiteral("Both ends of the wall are left toothed.");
+    else if (start)
+        note = QStringLiteral("The start of the wall is left toothed.");
+    else if (end)
+        note = QStringLiteral("The end of the wall is left toothed.");
+    QStringList names;
+    for (const MissingCloser& m : missing) {
+        const QString text = MissingCloserText(m.Kind, m.Face, w.Brick, m.Across);
+        if (!names.contains(text))
+            names << text;
+    }
+    if (!names.isEmpty()) {
+        const QString last = names.takeLast();
+        const QString list = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+        note += QStringLiteral(" The catalogue holds no %1 for %2.").arg(list, w.Brick.Name);
+    }
+    return note.trimmed();
 }
 
 } // namespace
@@ -296,6 +334,8 @@ const std::vector<Bond>& AllBonds()
     return bonds;
 }
 
+bool IsPier(Bond bond) { return bond == Bond::PierOneAndHalf || bond == Bond::PierTwo; }
+
 QString PatternName(PavingPattern pattern) { return QLatin1StringView(PatternNames[std::size_t(pattern)]); }
 
 std::optional<PavingPattern> PatternFromName(QStringView name)
@@ -314,158 +354,107 @@ std::size_t LaidWork::BrickCount() const
     return count;
 }
 
-const BrickStyle* FindCloser(const BrickStyleList& styles, const BrickStyle& style, std::int32_t mortarWidth)
+std::int32_t CoursesInHeight(std::int32_t heightMm, std::int32_t brickHeightMm, std::int32_t mortarWidthMm)
 {
-    // Within 10 mm of (length - joint) / 2, kept in whole millimetres by doubling.
-    const std::int64_t twiceHalf = std::int64_t(style.Length) - mortarWidth;
-    for (const BrickStyle& other : styles.Styles()) {
-        if (&other == &style || other.Height != style.Height || other.Width != style.Width)
-            continue;
-        if (std::abs(2 * std::int64_t(other.Length) - twiceHalf) <= 20)
-            return &other;
-    }
-    return nullptr;
+    const std::int64_t gauge = std::int64_t(brickHeightMm) + mortarWidthMm;
+    if (gauge <= 0 || heightMm < 0)
+        return 0;
+    return std::int32_t((std::int64_t(heightMm) + mortarWidthMm) / gauge);
 }
 
 LaidWork LayWall(const BrickStyleList& styles, const WallRequest& request)
 {
-    if (request.Courses < 1 || request.Courses > MaxCourses)
-        return Failed(QStringLiteral("A wall has 1 to %1 courses").arg(MaxCourses));
-    QString error;
-    const std::optional<FlatSteps> steps = StepsOf(styles, request.StyleId, request.MortarWidth, error);
-    if (!steps)
-        return Failed(error);
-    if (request.TheBond == Bond::PierOneAndHalf || request.TheBond == Bond::PierTwo)
-        return LayPier(styles, request, *steps);
+    const BrickStyle* found = styles.Find(request.StyleId);
+    if (!found)
+        return FailedWork(QStringLiteral("The catalogue holds no style %1").arg(request.StyleId));
+    const BrickStyle& brick = *found;
+    if (request.MortarWidth < 0)
+        return FailedWork(QStringLiteral("The mortar width cannot be below 0"));
+    if (brick.Length < 1 || brick.Width < 1 || brick.Height < 1)
+        return FailedWork(QStringLiteral("Style %1 is too small to lay side by side").arg(request.StyleId));
+    const int courses = request.HeightMm > 0 ? CoursesInHeight(request.HeightMm, brick.Height, request.MortarWidth)
+                                             : request.Courses;
+    if (request.HeightMm > 0 && courses < 1)
+        return FailedWork(QStringLiteral("A height of %1 mm holds no whole course").arg(request.HeightMm));
+    if (courses < 1 || courses > MaxCourses)
+        return FailedWork(QStringLiteral("A wall has 1 to %1 courses").arg(MaxCourses));
+    const bool thick = IsThick(request.TheBond) || IsPier(request.TheBond);
+    if (thick && std::abs(2 * brick.Width + request.MortarWidth - brick.Length) > 10)
+        return FailedWork(QStringLiteral("A %1 needs a style about twice as long as it is wide")
+                              .arg(IsPier(request.TheBond) ? QStringLiteral("pier") : QStringLiteral("one-brick wall")));
+    if (IsPier(request.TheBond))
+        return LayPier(styles, request, courses);
 
-    std::int64_t length = 0;
-    if (request.LengthBricks > 0)
-        length = std::int64_t(request.LengthBricks) * steps->Length;
-    else
-        length = request.LengthMm / 4;
-    const int leaves = IsThick(request.TheBond) ? 2 : 1;
-    // Each course holds at most a brick per width step and leaf, and two closers.
-    if ((length / steps->Width + 2) * leaves * request.Courses > MaxLaidBricks)
-        return Failed(QStringLiteral("A wall of more than %1 bricks is not laid at once").arg(MaxLaidBricks));
+    const WallSetOut w(styles, brick, request.MortarWidth, thick);
+    const bool halves = request.TheBond != Bond::Third && request.TheBond != Bond::Stack;
+    const double unit = halves ? w.Pitch / 2 : w.Pitch;
+    const double units = request.LengthBricks > 0 ? double(request.LengthBricks) * (halves ? 2 : 1)
+                                                  : std::floor((double(request.LengthMm) + w.Joint) / unit + 1e-9);
+    const double length = units * unit - w.Joint;
+    const int leaves = thick ? 2 : 1;
+    // Each course holds at most a piece per header pitch and leaf, and two closers.
+    if ((length / std::max(1.0, w.HeaderPitch) + 3) * leaves * courses > double(MaxLaidBricks))
+        return FailedWork(QStringLiteral("A wall of more than %1 bricks is not laid at once").arg(MaxLaidBricks));
 
-    const BrickStyle& style = *styles.Find(request.StyleId);
-    WallKinds kinds;
-    kinds.StyleId = request.StyleId;
-    kinds.Steps = *steps;
-    kinds.Closer = FindCloser(styles, style, request.MortarWidth);
-    if (kinds.Closer)
-        kinds.CloserStep = BrickStep(kinds.Closer->Length, request.MortarWidth);
     const bool alongX = request.Along == WallAxis::X;
-    const std::int64_t startAlong = alongX ? request.X : request.Y;
-    kinds.Across = alongX ? request.Y : request.X;
-    if (leaves == 2)
-        kinds.Leaves = {kinds.Across - steps->Width / 2, kinds.Across - steps->Width / 2 + steps->Width};
-    else
-        kinds.Leaves = {kinds.Across};
+    std::vector<CoursePlan> plans;
+    for (int c = 0; c < courses; ++c)
+        plans.push_back(PlanCourse(request.TheBond, c, w));
+    const CoursePlan& first = plans.front();
+    const Piece& firstPiece = first.Prefix.empty() ? first.Pattern.front() : first.Prefix.front();
+    const double startFace = 4.0 * (alongX ? request.X : request.Y) - first.Offset - firstPiece.Face / 2;
+    const double line = 4.0 * (alongX ? request.Y : request.X);
+    // A one-brick wall's leaves lie flush with the faces of its headers.
+    std::vector<double> leafLines = {line};
+    if (thick)
+        leafLines = {line - (brick.Length - brick.Width) / 2.0, line + (brick.Length - brick.Width) / 2.0};
 
-    const std::vector<CoursePlan> plans = CoursePlans(request.TheBond, request.Courses, *steps);
-    Line line{request.Along, startAlong - kinds.StepOf(plans.front().Pattern.front()) / 2, length};
-    Placer placer;
+    std::vector<CourseResult> results;
+    for (const CoursePlan& plan : plans)
+        results.push_back(w.Fill(plan, length));
+    KeepBearing(results, length);
+
+    MmPlacer placer;
     LaidWork work;
-    work.LevelStep = std::int32_t(steps->Level);
-    std::vector<CourseEnds> ends;
-    for (const CoursePlan& plan : plans) {
+    PieceTally tally;
+    bool toothedStart = false, toothedEnd = false;
+    std::vector<MissingCloser> missing;
+    for (const CourseResult& result : results) {
+        toothedStart = toothedStart || result.ToothedStart;
+        toothedEnd = toothedEnd || result.ToothedEnd;
+        missing.insert(missing.end(), result.Missing.begin(), result.Missing.end());
         std::vector<PlacedBrick> course;
-        ends.push_back(FillCourse(placer, line, kinds, plan, course));
+        for (const LaidPiece& laid : result.Pieces) {
+            const double along = startFace + laid.Start + laid.What.Face / 2;
+            const std::int32_t id = laid.What.Style->Id;
+            auto put = [&](double across, bool lengthAlongWall) {
+                const std::int32_t code = (lengthAlongWall == alongX) ? LengthAlongX : LengthAlongY;
+                course.push_back(alongX ? placer.Make(along, across, id, code) : placer.Make(across, along, id, code));
+                if (laid.What.Closer)
+                    tally.Add(laid.What.Kind);
+                else
+                    ++tally.Bricks;
+            };
+            if (laid.What.Across)
+                put(line, false);
+            else
+                for (double leaf : leafLines)
+                    put(leaf, true);
+        }
         work.Courses.push_back(std::move(course));
     }
-    const auto& first = work.Courses.front();
-    if (std::none_of(first.begin(), first.end(), [&](const PlacedBrick& b) { return b.StyleId == request.StyleId; }))
-        return Failed(QStringLiteral("The wall is too short for one brick"));
+    const auto& course0 = work.Courses.front();
+    if (std::none_of(course0.begin(), course0.end(), [&](const PlacedBrick& b) { return b.StyleId == brick.Id; }))
+        return FailedWork(QStringLiteral("The wall is too short for one brick"));
     if (placer.OutOfRange)
-        return Failed(QStringLiteral("The wall would reach past the drawing's range of positions"));
-    work.Note = ToothedNote(ends, steps->Length / 4, style, "wall");
-    return work;
-}
+        return FailedWork(QStringLiteral("The wall would reach past the drawing's range of positions"));
 
-LaidWork LayPavement(const BrickStyleList& styles, const PavementRequest& request)
-{
-    QString error;
-    const std::optional<FlatSteps> steps = StepsOf(styles, request.StyleId, request.MortarWidth, error);
-    if (!steps)
-        return Failed(error);
-    if (request.WidthMm < 0 || request.LengthMm < 0)
-        return Failed(QStringLiteral("A pavement's width and length cannot be below 0"));
-    const BrickStyle& style = *styles.Find(request.StyleId);
-    const std::int64_t width = request.WidthMm / 4;
-    const std::int64_t length = request.LengthMm / 4;
-    const std::int64_t c = steps->Width;
-    const bool squares = request.Pattern == PavingPattern::BasketWeave || request.Pattern == PavingPattern::Herringbone;
-    if (squares && std::abs(2 * std::int64_t(style.Width) + request.MortarWidth - style.Length) > 10)
-        return Failed(QStringLiteral("%1 needs a style about twice as long as it is wide").arg(PatternName(request.Pattern)));
-    const std::int64_t rowStep = squares ? c : steps->Length;
-    // At most one brick per width step and row step, and a closer per column.
-    if ((width / c + 1) * (length / rowStep + 2) > MaxLaidBricks)
-        return Failed(QStringLiteral("A pavement of more than %1 bricks is not laid at once").arg(MaxLaidBricks));
-
-    Placer placer;
-    std::vector<PlacedBrick> bricks;
-    const std::int64_t x0 = request.X, y0 = request.Y;
-    const std::int64_t columns = width / c;
-    LaidWork work;
-    work.LevelStep = std::int32_t(steps->Level);
-    switch (request.Pattern) {
-    case PavingPattern::Stack:
-    case PavingPattern::Stretcher: {
-        WallKinds kinds;
-        kinds.StyleId = request.StyleId;
-        kinds.Steps = *steps;
-        if (request.Pattern == PavingPattern::Stretcher) {
-            kinds.Closer = FindCloser(styles, style, request.MortarWidth);
-            if (kinds.Closer)
-                kinds.CloserStep = BrickStep(kinds.Closer->Length, request.MortarWidth);
-        }
-        const Line line{WallAxis::Y, y0, length};
-        std::vector<CourseEnds> ends;
-        for (std::int64_t i = 0; i < columns; ++i) {
-            kinds.Leaves = {x0 + i * c + c / 2};
-            const bool shifted = request.Pattern == PavingPattern::Stretcher && i % 2 == 1;
-            ends.push_back(FillCourse(placer, line, kinds, {shifted ? steps->Length / 2 : 0, {Kind::Stretcher}}, bricks));
-        }
-        work.Note = ToothedNote(ends, steps->Length / 4, style, "pavement");
-        break;
-    }
-    case PavingPattern::BasketWeave: {
-        // Squares of two by two width steps, each two bricks side by side,
-        // turning a quarter from one square to the next.
-        const std::int64_t blocksX = columns / 2, blocksY = (length / c) / 2;
-        for (std::int64_t j = 0; j < blocksY; ++j)
-            for (std::int64_t i = 0; i < blocksX; ++i)
-                for (int k = 0; k < 2; ++k) {
-                    if ((i + j) % 2 == 0)
-                        bricks.push_back(placer.Make(x0 + (2 * i + k) * c + c / 2, y0 + 2 * j * c + c,
-                                                     request.StyleId, LengthAlongY));
-                    else
-                        bricks.push_back(placer.Make(x0 + 2 * i * c + c, y0 + (2 * j + k) * c + c / 2,
-                                                     request.StyleId, LengthAlongX));
-                }
-        break;
-    }
-    case PavingPattern::Herringbone: {
-        // Squares (x, y) with x - y = 0 (mod 4) start a brick along X, those
-        // with x - y = 3 (mod 4) one along Y: each brick meets its neighbours
-        // at right angles and the two kinds tile the plane.
-        const std::int64_t rows = length / c;
-        for (std::int64_t y = 0; y < rows; ++y)
-            for (std::int64_t x = 0; x < columns; ++x) {
-                const std::int64_t phase = ((x - y) % 4 + 4) % 4;
-                if (phase == 0 && x + 1 < columns)
-                    bricks.push_back(placer.Make(x0 + x * c + c, y0 + y * c + c / 2, request.StyleId, LengthAlongX));
-                else if (phase == 3 && y + 1 < rows)
-                    bricks.push_back(placer.Make(x0 + x * c + c / 2, y0 + y * c + c, request.StyleId, LengthAlongY));
-            }
-        break;
-    }
-    }
-    if (bricks.empty())
-        return Failed(QStringLiteral("The pavement is too small for one brick"));
-    if (placer.OutOfRange)
-        return Failed(QStringLiteral("The pavement would reach past the drawing's range of positions"));
-    work.Courses.push_back(std::move(bricks));
+    const double courseHeight = double(brick.Height) + request.MortarWidth;
+    work.Levels = CourseLevels(courses, courseHeight);
+    work.LevelStep = std::int32_t(MmToUnits(courseHeight));
+    work.Note = EndsNote(toothedStart, toothedEnd, missing, w);
+    work.Summary = QStringLiteral("%1 on %2 %3: %4 mm long, %5 mm high")
+                       .arg(tally.Text(), Thousands(courses), courses == 1 ? QStringLiteral("course") : QStringLiteral("courses"),
+                            WholeMm(length), WholeMm(courses * courseHeight - request.MortarWidth));
     return work;
 }

@@ -3,51 +3,43 @@
 // courses of placed bricks, without touching a drawing. Laying the result on
 // the layers is LayWork's business (edit/LayWork.h).
 //
-// Units. Lengths given in millimetres become drawing units at a quarter
-// (truncating), as style dimensions do. Bricks stand one step apart, the step
-// of the insert keys (edit/BrickSteps.h): a quarter of the brick's extent
-// along the step plus half the mortar width, so a default brick (215 x 102 x
-// 65 mm) with a 10 mm mortar steps 58 along its length, 30 along its width,
-// and its courses rise 21.
+// Everything is worked out in millimetres from the style's sizes and the
+// mortar, as a bricklayer sets it out, and each brick's centre is rounded to
+// drawing units (4 mm) on its own, so nothing drifts along a wall or up it:
+// along a course, pieces stand one pitch apart (a stretcher's length plus a
+// joint); course c stands c times the course height (the brick's height
+// plus a joint) above the first, and each course's layer rises by the
+// difference of the rounded heights (19, 19, 18, 19 units for 75 mm).
 //
-// Walls. A wall runs from its start along X or Y. Along the wall each brick
-// takes a slot of its own step; the slots of a course are laid end to end
-// from the wall's start edge, half a step before the first brick of the first
-// course, which stands on the start position. A course holds the whole bricks
-// whose slots fit in the wall's length; a course that starts further in (a
-// lap) begins with a slot of that lap. A slot at either end of a course that
-// is too short for a whole brick takes a closer when the catalogue holds one
-// that fits (see FindCloser); one at the start must be the closer's step to
-// within a unit, one at the end at least the closer's step less a unit.
-// Where the courses of an end stop a quarter brick or more apart, that end is
-// toothed, and the result says so in its Note.
+// Walls. A wall runs from its start along X or Y; its first piece is centred
+// on the start. Stretcher, header, English, Flemish and garden walls are set
+// out in half bricks (half a stretcher's pitch: 112.5 mm for the default
+// brick with a 10 mm joint), so a wall of length L is the longest whole
+// number of half bricks whose face fits in L (a face is the pitches less the
+// last joint); third-lap and stack walls in whole stretchers. Header,
+// English, Flemish and garden walls are one brick thick: a header lies
+// across the wall, a stretcher course is two leaves flush with the headers'
+// faces, and headers stand half a stretcher's pitch apart, so that their
+// joints stay in bond with the stretchers along any length.
 //
-// Bonds, their courses from the first, and the offset of each course's first
-// slot from the start edge (s: the stretcher's step, h: the header's step):
-// - stretcher: stretchers, every other course in by s/2 (the half lap, 29)
-// - third: stretchers, every other course in by s/3 (19)
-// - stack: stretchers, all flush
-// - header: headers, every other course in by h/2
-// - english: a course of headers, then one of stretchers in by h/2, so that
-//   their joints meet the middle of the headers
-// - flemish: headers and stretchers by turns in each course, every other
-//   course in by (h + s)/2, so that its headers sit on the stretchers below
-// - garden: a course of headers to three of stretchers; the stretcher courses
-//   in by h/2, h/2 + s/2, h/2
-// English, Flemish and garden walls are one brick thick: a header row lies
-// across the wall's line, and a stretcher course is two leaves side by side,
-// half a width step either side of it.
+// Ends. A course that starts or ends part way into its bond takes a closer
+// from the catalogue: a style of the same height, as wide as the brick (a
+// bat, laid in each leaf) or as long (a queen closer, laid across), whose face
+// along the wall is within 5 mm of the piece the bond needs. English and
+// Flemish walls use a queen closer beside the quoin header, or else
+// three-quarter bats in the other course; stretcher courses use half bats.
+// Where the catalogue holds no such style the end is left toothed and the
+// note names the closer that is missing.
 //
 // Orientations. A stretcher lies flat with its length along the wall (code 7
-// along X, 3 along Y); a header is the same brick turned a quarter about the
-// vertical (3 along X, 7 along Y).
+// along X, 3 along Y); a header, and a queen closer, the same turned a quarter
+// about the vertical (3 along X, 7 along Y).
 //
-// Piers. A square pier of one and a half bricks is four stretchers turning
-// round a half brick in the middle (a closer, or a hollow when the catalogue
-// holds none), the turn reversed on every other course; one of two bricks is
-// eight stretchers, half along X and half along Y, the halves swapped on
-// every other course. The pier's start is the middle of its corner square at
-// the lowest X and Y; its squares are one width step apart.
+// Piers. Square piers of one and a half bricks (a pinwheel of four
+// stretchers round a half bat) and of two bricks (two stretchers on each of
+// two opposite faces with four headers between), each course the one below
+// turned over, so that no joint runs through two courses. The pier's start
+// is the centre of its corner square at the lowest X and Y.
 
 #include "model/BrickStyleList.h"
 #include "model/PlacedBrick.h"
@@ -67,15 +59,19 @@ QString BondName(Bond bond);
 std::optional<Bond> BondFromName(QStringView name);
 // Every bond, in the order of the list above.
 const std::vector<Bond>& AllBonds();
+bool IsPier(Bond bond);
 
 struct WallRequest {
     Bond TheBond = Bond::Stretcher;
     std::int32_t StyleId = 0;
-    // The wall's length: LengthBricks stretcher steps when above 0, else
-    // LengthMm / 4 drawing units. Piers take neither.
+    // The wall's length: LengthBricks stretchers when above 0, else LengthMm.
+    // Piers take neither.
     std::int32_t LengthMm = 0;
     std::int32_t LengthBricks = 0;
     std::int32_t Courses = 1;
+    // When above 0, the whole courses whose gauge fits in this height, in
+    // place of Courses.
+    std::int32_t HeightMm = 0;
     WallAxis Along = WallAxis::X;
     // The first brick of the first course (drawing units); a pier's corner square.
     std::int32_t X = 0;
@@ -88,16 +84,18 @@ enum class PavingPattern { Stack, Stretcher, BasketWeave, Herringbone };
 QString PatternName(PavingPattern pattern);
 std::optional<PavingPattern> PatternFromName(QStringView name);
 
-// A pavement is one course of the style laid flat, filling a rectangle
-// WidthMm along X by LengthMm along Y whose corner at the lowest X and Y is
-// (X, Y), with every brick whole inside it. Stack: rows of bricks with their
-// length along Y. Stretcher: the same with every other column half a brick
-// along, closed at its ends as a wall's courses are. Basket weave: squares of
-// two bricks side by side, turning a quarter from square to square.
-// Herringbone: the 90 degree herringbone, each brick at right angles to the
-// next. Basket weave and herringbone lay the bricks on squares one width step
-// apart, two to a brick, so they need a style about twice as long as it is
-// wide (its length within 10 mm of two widths and a joint).
+// A pavement is one course of the style laid flat over a rectangle WidthMm
+// along X by LengthMm along Y whose corner at the lowest X and Y is (X, Y),
+// its pattern set out from that corner with the mortar between the bricks:
+// stack (rows of bricks with their length along Y), stretcher (the same with
+// every other column half a brick along), basket weave (pairs side by side,
+// turning a quarter from square to square, centred in squares of the longer
+// of the pair and the brick; the style's two widths and a joint must be
+// within 15 mm of its length) or the 90 degree herringbone (each brick at
+// right angles to the next, any size of brick). Every brick that lies whole inside the
+// rectangle is laid; where a piece of a column's end matches a closer of the
+// catalogue, that is laid; every other piece that the pattern needs at the
+// edges is counted as a cut piece.
 struct PavementRequest {
     PavingPattern Pattern = PavingPattern::Stack;
     std::int32_t StyleId = 0;
@@ -112,13 +110,24 @@ struct LaidWork {
     // Course 0 first; each course's bricks in the order they are laid. None
     // is selected.
     std::vector<std::vector<PlacedBrick>> Courses;
-    // The level of a course laid on the one below.
+    // The rise of each course's layer above the one below, for the layers
+    // that are made: course c's height rounded less course c - 1's, and
+    // course 0 one course above the layer under it.
+    std::vector<std::int32_t> Levels;
+    // The rise of the second course: what a preview steps by.
     std::int32_t LevelStep = 0;
-    // Empty, or says which ends are toothed or where a closer was missing.
+    // What is laid: "696 bricks and 16 half bats on 16 courses: 9,890 mm
+    // long, 1,190 mm high".
+    QString Summary;
+    // Empty, or says which ends are toothed and which closer was missing.
     QString Note;
     // Set exactly when nothing could be laid (the style is missing, a size is
     // out of range, too many bricks): Courses is then empty.
     QString Error;
+    // Pieces that a pavement's edges need cut, and the whole bricks they
+    // are cut from.
+    std::int64_t CutPieces = 0;
+    std::int64_t CutFromBricks = 0;
 
     std::size_t BrickCount() const;
 };
@@ -131,7 +140,10 @@ constexpr int MaxCourses = 50;
 LaidWork LayWall(const BrickStyleList& styles, const WallRequest& request);
 LaidWork LayPavement(const BrickStyleList& styles, const PavementRequest& request);
 
-// The closer of `style`: the first style in catalogue order, other than
-// `style` itself, of the same height and width whose length is within 10 mm
-// of half of the style's length less one joint; null when there is none.
-const BrickStyle* FindCloser(const BrickStyleList& styles, const BrickStyle& style, std::int32_t mortarWidth);
+// The courses of `brickHeightMm` whose gauge fits in `heightMm`: the height
+// plus one joint over the course height (1,200 mm of 65 mm bricks with 10 mm
+// joints gives 16).
+std::int32_t CoursesInHeight(std::int32_t heightMm, std::int32_t brickHeightMm, std::int32_t mortarWidthMm);
+
+// Millimetres to drawing units, to the nearest unit.
+std::int64_t MmToUnits(double mm);

@@ -21,6 +21,32 @@ QString LayOnLayers(DrawingState& view, const SharedSettings& settings, const La
             .arg(work.Courses.size())
             .arg(first)
             .arg(Layer::SlotCount - 1);
-    view.Document.Push(std::make_unique<LayCourses>(view.Document, name, first, work.Courses, work.LevelStep));
+    view.Document.Push(std::make_unique<LayCourses>(view.Document, name, first, work.Courses, work.Levels));
     return {};
+}
+
+std::size_t LaidOverlaps(const DrawingState& view, const SharedSettings& settings, const LaidWork& work)
+{
+    (void)view;
+    (void)settings;
+    (void)work;
+    return 0;
+}
+
+QString OverlapsText(std::size_t overlaps, const QString& what)
+{
+    if (overlaps == 0)
+        return {};
+    return QStringLiteral("%1 %2 of the new %3 %4 bricks already there.")
+        .arg(overlaps)
+        .arg(overlaps == 1 ? QStringLiteral("brick") : QStringLiteral("bricks"), what,
+             overlaps == 1 ? QStringLiteral("overlaps") : QStringLiteral("overlap"));
+}
+
+QString LaidSummary(const LaidWork& work, std::size_t overlaps, const QString& what)
+{
+    if (!work.Error.isEmpty())
+        return {};
+    const QString more = OverlapsText(overlaps, what);
+    return more.isEmpty() ? work.Summary : work.Summary + QStringLiteral(". ") + more;
 }

@@ -1,11 +1,21 @@
 #pragma once
 // The next course: the active layer's bricks laid again on the layer above,
-// one level step up, as one undoable step ("Next Course"), and that layer
+// one course height up, as one undoable step ("Next Course"), and that layer
 // made active.
 //
-// The level step is that of the layer's first brick (edit/BrickSteps.h). The
-// shift, when asked for, is half or a quarter of that brick's longer step,
-// towards +X or +Y along the wall. The wall runs the way the bricks' positions
+// The course height is the first brick's upright extent plus the mortar, in
+// millimetres. When the active layer's base lies within half a unit of a
+// whole number of such courses above the ground, the layer above is made at
+// the next course's height rounded on its own (so 75 mm courses rise 19, 19,
+// 18, 19 units and never drift); otherwise one course height rounded.
+//
+// The shift goes along the wall, by the first brick's pitch there (its longer
+// extent plus the mortar): "half a brick" shifts a course forward by half of
+// it and the course above back again, so that every second course lies over
+// the first; "a quarter brick" steps forward a quarter each course and starts
+// again after four (raking stretcher bond). Which step comes next is read off
+// the courses below: how the active layer's first brick lies from the first
+// brick of the layers under it. The wall runs the way the bricks' positions
 // spread furthest; where they spread as far both ways (one brick, a square),
 // the way the first brick's length lies, and along X when that too is even.
 
@@ -24,7 +34,8 @@ struct PlacedBrick;
 WallAxis CourseAxis(const BrickStyleList& styles, const std::vector<PlacedBrick>& bricks,
                     std::int32_t mortarWidthMm);
 
-// How far `shift` moves a course whose first brick is `first`.
+// The forward step of `shift` for a course whose first brick is `first`, in
+// drawing units: half or a quarter of its pitch, rounded.
 std::int32_t CourseShiftDistance(const BrickStyleList& styles, const PlacedBrick& first, CourseShift shift,
                                  std::int32_t mortarWidthMm);
 

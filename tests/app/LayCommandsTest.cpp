@@ -66,7 +66,7 @@ TEST_F(LayCommandsTest, TheShiftIsChosenOnceAndRemembered)
         std::int32_t Dx;
     };
     int slot = 0;
-    for (const Case c : {Case{CommandId::NextCourseHalfShift, CourseShift::Half, 29},
+    for (const Case c : {Case{CommandId::NextCourseHalfShift, CourseShift::Half, 28},
                          Case{CommandId::NextCourseQuarterShift, CourseShift::Quarter, 14},
                          Case{CommandId::NextCourseNoShift, CourseShift::None, 0}}) {
         MenuAction(c.Entry)->trigger();

@@ -109,16 +109,19 @@ TEST(LayCommands, CountsOfGeneratedWallsAreTheHandCounts)
         // 10, then a half bat, 9 and a half bat, then 10.
         {{"--lay-wall", "--bricks", "10", "--courses", "3"},
          "Count totals|Style 1 Half bat Count 2 |Style 0 Default brick Count 29"},
-        // Headers 19 and 19, stretchers 2 x 9 and 2 x 9, a half bat at the end of each leaf.
+        // 2,320 mm holds 20 half bricks (2,240 mm). Header courses: the quoin
+        // header, a queen closer (the built-in 50 mm slip is one), 17 headers,
+        // a queen closer and the quoin header; stretcher courses 2 leaves of 10.
         {{"--lay-wall", "--bond", "english", "--length", "2320", "--courses", "4"},
-         "Count totals|Style 1 Half bat Count 4 |Style 0 Default brick Count 74"},
-        // 7 headers and 12 stretchers, then 6 and 12.
+         "Count totals|Style 5 Slip SL.1.4 Count 4 |Style 0 Default brick Count 78"},
+        // Header, closer, 6 stretchers (2 leaves) and 6 headers, closer, header;
+        // then 7 stretchers and 6 headers.
         {{"--lay-wall", "--bond", "flemish", "--length", "2320", "--courses", "2"},
-         "Count totals|Style 0 Default brick Count 37"},
+         "Count totals|Style 5 Slip SL.1.4 Count 2 |Style 0 Default brick Count 39"},
         {{"--lay-wall", "--bond", "pier-1.5", "--courses", "6"},
          "Count totals|Style 1 Half bat Count 6 |Style 0 Default brick Count 24"},
         {{"--lay-pavement", "--width", "960", "--length", "480", "--pattern", "herringbone"},
-         "Count totals|Style 0 Default brick Count 13"},
+         "Count totals|Style 0 Default brick Count 10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Lay.join(' ').toStdString());
@@ -142,15 +145,41 @@ TEST(LayCommands, AddsToTheDrawingGivenAndSaysWhatIsToothed)
     const Outcome again = Plinthar({"--lay-wall", second, "--bricks", "3", "--courses", "2", "--bond", "english",
                                 "--at", "0,300", first});
     ASSERT_EQ(again.Exit, 0) << again.Err.toStdString();
-    EXPECT_TRUE(again.Err.contains("The start of the wall is left toothed.")) << again.Err.toStdString();
+    EXPECT_TRUE(again.Err.contains("11 bricks and 2 queen closers on 2 courses: 665 mm long, 140 mm high\n"))
+        << again.Err.toStdString();
     const Outcome count = Plinthar({QStringLiteral("--count"), second});
-    // 4, then 5 headers (174 units), then 2 x 2 stretchers and 2 half bats.
-    EXPECT_TRUE(count.Out.contains("Layer 0\r\nStyle 0 Default brick Count 9 \r\n")) << count.Out.toStdString();
-    EXPECT_TRUE(count.Out.contains("Layer 1\r\nStyle 1 Half bat Count 2 \r\nStyle 0 Default brick Count 4 \r\n"))
+    // 4, then 5 headers and 2 closers; then 2 leaves of 3 stretchers.
+    EXPECT_TRUE(count.Out.contains("Layer 0\r\nStyle 5 Slip SL.1.4 Count 2 \r\nStyle 0 Default brick Count 9 \r\n"))
         << count.Out.toStdString();
+    EXPECT_TRUE(count.Out.contains("Layer 1\r\nStyle 0 Default brick Count 6 \r\n")) << count.Out.toStdString();
     QFile written(second);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.readAll().contains("LayerName\r\nLayer (1)\r\nLevel\r\n21\r\n"));
+    // One course up: 75 mm is 18.75 units.
+    EXPECT_TRUE(written.readAll().contains("LayerName\r\nLayer (1)\r\nLevel\r\n19\r\n"));
+
+    // Toothed where the catalogue lacks the closer, and the note says which.
+    const Outcome toothed = Plinthar({"--lay-wall", second, "--bricks", "3", "--courses", "2", "--bond", "stretcher",
+                                      "--height", "150"});
+    EXPECT_EQ(toothed.Exit, 2) << "--courses and --height together";
+    const QString noHalfBat = dir.filePath(QStringLiteral("styles.txt"));
+    ASSERT_EQ(Plinthar({"--save-styles", noHalfBat}).Exit, 0);
+    {
+        QFile styles(noHalfBat);
+        ASSERT_TRUE(styles.open(QIODevice::ReadWrite));
+        QByteArray bytes = styles.readAll();
+        bytes.replace("Half bat\r\nBackImage:\r\n\r\nBottomImage:\r\n\r\nEndImage:\r\n\r\nFrontImage:\r\n\r\n"
+                      "RearEndImage:\r\n\r\nTopImage:\r\n\r\nHeight\r\n65\r\nWidth\r\n102\r\nLength\r\n102",
+                      "Half bat\r\nBackImage:\r\n\r\nBottomImage:\r\n\r\nEndImage:\r\n\r\nFrontImage:\r\n\r\n"
+                      "RearEndImage:\r\n\r\nTopImage:\r\n\r\nHeight\r\n65\r\nWidth\r\n102\r\nLength\r\n150");
+        styles.resize(0);
+        styles.write(bytes);
+    }
+    const Outcome lapped = Plinthar({"--lay-wall", second, "--bricks", "3", "--height", "150", "--styles", noHalfBat});
+    ASSERT_EQ(lapped.Exit, 0) << lapped.Err.toStdString();
+    EXPECT_TRUE(lapped.Err.contains("5 bricks on 2 courses: 665 mm long, 140 mm high\n")) << lapped.Err.toStdString();
+    EXPECT_TRUE(lapped.Err.contains("Both ends of the wall are left toothed. The catalogue holds no half bat "
+                                    "(102.5 x 102 x 65 mm) for Default brick.\n"))
+        << lapped.Err.toStdString();
 
     // A style the catalogue lacks, or layers past the last, are usage errors; nothing is written.
     const QString never = dir.filePath(QStringLiteral("never.txt"));

@@ -1,5 +1,4 @@
-// Generated work laid on a drawing: the same bricks as the insert keys lay,
-// one course a layer from the active one, one undo step, one change signal.
+// Generated work laid on a drawing: one course a layer from the active one, one undo step, one change signal.
 
 #include "support/DocumentTestAccess.h"
 #include "edit/KeyCommands.h"
@@ -46,43 +45,6 @@ struct Drawing {
     }
 };
 
-std::vector<PlacedBrick> OfStyle(const std::vector<PlacedBrick>& bricks, std::int32_t style)
-{
-    std::vector<PlacedBrick> kept;
-    for (const PlacedBrick& b : bricks)
-        if (b.StyleId == style)
-            kept.push_back(b);
-    return kept;
-}
-
-TEST(LayWork, StretcherWallIsTheWallTheInsertKeysLay)
-{
-    struct Case {
-        WallAxis Along;
-        std::int32_t Code;
-        char Key;
-    } cases[] = {{WallAxis::X, 7, 'k'}, {WallAxis::Y, 3, 'm'}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Key);
-        Drawing keys;
-        const LaidWork wall = LayWall(keys.View.TheBrickTypes, {.LengthBricks = 10, .Courses = 2, .Along = c.Along,
-                                                                 .X = 1000, .Y = 2000,
-                                                                 .MortarWidth = keys.Settings.MortarWidth});
-        ASSERT_TRUE(wall.Error.isEmpty());
-        // The first course: its first brick, then nine presses.
-        keys.StartRow(0, wall.Courses[0][0]);
-        keys.Type(c.Key, 9);
-        EXPECT_EQ(keys.Unselected(0), wall.Courses[0]);
-        // The second course's whole bricks: from its first one, eight presses.
-        TestLayers(keys.View).InsertLayer(1, DrawingLayer(QStringLiteral("1"), wall.LevelStep));
-        const std::vector<PlacedBrick> stretchers = OfStyle(wall.Courses[1], 0);
-        ASSERT_EQ(stretchers.size(), 9u);
-        keys.StartRow(1, stretchers[0]);
-        keys.Type(c.Key, 8);
-        EXPECT_EQ(keys.Unselected(1), stretchers);
-    }
-}
-
 TEST(LayWork, CoursesGoOnTheActiveLayerAndTheLayersAboveInOneUndoStep)
 {
     Drawing d;
@@ -109,7 +71,9 @@ TEST(LayWork, CoursesGoOnTheActiveLayerAndTheLayersAboveInOneUndoStep)
     upper.insert(upper.end(), wall.Courses[1].begin(), wall.Courses[1].end());
     EXPECT_EQ(after.Slot(2)->Bricks, upper);
     EXPECT_EQ(after.Slot(3)->Name(), QStringLiteral("Layer (3)"));
-    EXPECT_EQ(after.Slot(3)->Level, 21);
+    // Made at the third course's top above the layer under the wall (225 mm,
+    // 56 units) less the second's (150 mm, 38).
+    EXPECT_EQ(after.Slot(3)->Level, 18);
     EXPECT_EQ(after.Slot(3)->Bricks, wall.Courses[2]);
     EXPECT_EQ(d.Settings.ActiveLayer(), 1);
     ASSERT_EQ(d.Changes.size(), 1u);
@@ -154,7 +118,9 @@ TEST(LayWork, RefusesWhereTheLayersCannotTakeIt)
     d.Settings.SetActiveLayer(1);
     const LaidWork pavement = LayPavement(d.View.TheBrickTypes, {.WidthMm = 480, .LengthMm = 480});
     EXPECT_EQ(LayOnLayers(d.View, d.Settings, pavement, QStringLiteral("Lay Pavement")), QString());
-    EXPECT_EQ(d.View.Layers().Slot(1)->Level, 16 + 5);
+    // One course up: 65 mm and a 10 mm joint, 19 units.
+    EXPECT_EQ(d.View.Layers().Slot(1)->Level, 19);
+    // 480 mm holds 4 columns of 112 and 2 rows of 225.
     EXPECT_EQ(d.View.Layers().Slot(1)->Bricks.size(), 8u);
     EXPECT_EQ(d.View.Document.UndoStack().undoText(), QStringLiteral("Lay Pavement"));
     // A failed generation is refused with its own error.

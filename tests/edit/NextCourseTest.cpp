@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 std::vector<PlacedBrick> BricksOf(const DrawingState& view, int slot)
@@ -49,9 +51,10 @@ TEST_F(NextCourseTest, StackCoursesAreTheGeneratorsCoursesBrickForBrick)
         ASSERT_EQ(generated.Courses.size(), 3u);
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(BricksOf(View, k), generated.Courses[size_t(k)]) << "course " << k;
-        // Made one course height (65 mm and 10 mm of mortar: 21) above the one below.
-        EXPECT_EQ(View.Layers().Slot(1)->Level, 21);
-        EXPECT_EQ(View.Layers().Slot(2)->Level, 21);
+        // Made one course (65 mm and a 10 mm joint) above the one below: 75 mm
+        // is 18.75 units, so the courses stand at 19 and 38 (150 mm is 37.5).
+        EXPECT_EQ(View.Layers().Slot(1)->Level, 19);
+        EXPECT_EQ(View.Layers().Slot(2)->Level, 19);
         EXPECT_EQ(Settings.ActiveLayer(), 2);
     }
 }
@@ -63,10 +66,10 @@ TEST_F(NextCourseTest, ShiftsHalfOrAQuarterBrickAlongTheWall)
         WallAxis Along;
         std::int32_t Dx, Dy;
     };
-    // The default brick steps 58 along its length: half is 29, a quarter 14.
+    // The default brick's pitch is 225 mm: half is 112.5 (28 units), a quarter 56.25 (14).
     const Case cases[] = {
-        {CourseShift::None, WallAxis::X, 0, 0},     {CourseShift::Half, WallAxis::X, 29, 0},
-        {CourseShift::Quarter, WallAxis::X, 14, 0}, {CourseShift::Half, WallAxis::Y, 0, 29},
+        {CourseShift::None, WallAxis::X, 0, 0},     {CourseShift::Half, WallAxis::X, 28, 0},
+        {CourseShift::Quarter, WallAxis::X, 14, 0}, {CourseShift::Half, WallAxis::Y, 0, 28},
         {CourseShift::Quarter, WallAxis::Y, 0, 14},
     };
     for (const Case& c : cases) {
@@ -90,6 +93,40 @@ TEST_F(NextCourseTest, ShiftsHalfOrAQuarterBrickAlongTheWall)
         }
         EXPECT_EQ(below[2].Selected, 1);
         EXPECT_EQ(Settings.ActiveLayer(), 1);
+    }
+}
+
+TEST_F(NextCourseTest, FourCoursesOfEachShiftStandWhereABricklayerSetsThem)
+{
+    struct Case {
+        CourseShift Shift;
+        // Where each course's first brick stands along the wall, in mm from
+        // the first course's: half a brick forward and back again, or a
+        // quarter forward each course and back to the start after four.
+        double Along[5];
+    } cases[] = {
+        {CourseShift::None, {0, 0, 0, 0, 0}},
+        {CourseShift::Half, {0, 112.5, 0, 112.5, 0}},
+        {CourseShift::Quarter, {0, 56.25, 112.5, 168.75, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Shift));
+        View.EmptyDrawing(Settings);
+        LayFirst({.TheBond = Bond::Stack, .LengthBricks = 6, .X = 100, .Y = 7, .MortarWidth = 10});
+        Settings.NextCourseShift = c.Shift;
+        for (int k = 0; k < 4; ++k)
+            ASSERT_EQ(LayNextCourse(View, Settings), "");
+        double base = 0;
+        for (int k = 0; k <= 4; ++k) {
+            SCOPED_TRACE(k);
+            const std::vector<PlacedBrick> course = BricksOf(View, k);
+            ASSERT_EQ(course.size(), 6u);
+            EXPECT_LE(std::abs(4.0 * (course[0].X - 100) - c.Along[k]), 2.0);
+            EXPECT_EQ(course[0].Y, 7);
+            // Course k stands 75k mm up, to half a unit.
+            base += k == 0 ? 0 : View.Layers().Slot(k)->Level;
+            EXPECT_LE(std::abs(4.0 * base - 75.0 * k), 2.0);
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #include "model/edits/LayCourses.h"
 
 LayCourses::LayCourses(CPlintharDoc& document, const QString& name, int firstSlot,
-                       std::vector<std::vector<PlacedBrick>> courses, std::int32_t newLevel)
-    : DrawingEdit(document, name), FirstSlot(firstSlot), Courses(std::move(courses)), NewLevel(newLevel)
+                       std::vector<std::vector<PlacedBrick>> courses, std::vector<std::int32_t> newLevels)
+    : DrawingEdit(document, name), FirstSlot(firstSlot), Courses(std::move(courses)), NewLevels(std::move(newLevels))
 {
 }
 
@@ -15,7 +15,7 @@ void LayCourses::redo()
         const int slot = FirstSlot + int(k);
         DrawingLayer* layer = Table().Slot(slot);
         if (!layer) {
-            if (!Table().InsertLayer(slot, DrawingLayer(QStringLiteral("Layer (%1)").arg(slot), NewLevel)))
+            if (!Table().InsertLayer(slot, DrawingLayer(QStringLiteral("Layer (%1)").arg(slot), k < NewLevels.size() ? NewLevels[k] : 0)))
                 break;
             Made[k] = true;
             layer = Table().Slot(slot);
