@@ -186,13 +186,22 @@ CourseResult WallSetOut::Fill(const CoursePlan& plan, double length) const
 void KeepBearing(std::vector<CourseResult>& courses, double length)
 {
     for (std::size_t c = 1; c < courses.size(); ++c) {
-        const auto& below = courses[c - 1].Pieces;
+        // The spans of the course below, in order along the wall.
+        std::vector<std::pair<double, double>> below;
+        for (const LaidPiece& under : courses[c - 1].Pieces)
+            below.emplace_back(under.Start, under.Start + under.What.Face);
+        std::sort(below.begin(), below.end());
+        double longest = 0;
+        for (const auto& [from, to] : below)
+            longest = std::max(longest, to - from);
         auto& pieces = courses[c].Pieces;
         std::erase_if(pieces, [&](const LaidPiece& piece) {
             const double from = piece.Start, to = piece.Start + piece.What.Face;
             double bed = 0;
-            for (const LaidPiece& under : below)
-                bed += std::max(0.0, std::min(to, under.Start + under.What.Face) - std::max(from, under.Start));
+            // Only the spans that start less than the longest span before it can reach it.
+            auto at = std::lower_bound(below.begin(), below.end(), std::pair(from - longest, 0.0));
+            for (; at != below.end() && at->first < to; ++at)
+                bed += std::max(0.0, std::min(to, at->second) - std::max(from, at->first));
             if (bed >= piece.What.Face / 4)
                 return false;
             (from < length / 2 ? courses[c].ToothedStart : courses[c].ToothedEnd) = true;

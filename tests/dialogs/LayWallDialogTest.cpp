@@ -193,6 +193,97 @@ TEST_F(LayWallDialog, ShowsTheGeneratorsNote)
     EXPECT_GT(noted, 0) << "no case showed a note";
 }
 
+TEST_F(LayWallDialog, SaysWhatOkWillLayAsTheFieldsChange)
+{
+    CDlgLayWall dialog(View, Settings, Answers);
+    Field<QComboBox>(dialog, "bondBox")->setCurrentIndex(4); // English
+    Field<QSpinBox>(dialog, "lengthBox")->setValue(10000);
+    Field<QSpinBox>(dialog, "coursesBox")->setValue(8);
+    // 88 half bricks: headers flush, a closer (the built-in slip) beside each
+    // quoin header, two leaves of 44 stretchers.
+    EXPECT_EQ(dialog.SummaryText().toStdString(), "700 bricks and 8 queen closers on 8 courses: 9,890 mm long, 590 mm high");
+    EXPECT_EQ(dialog.findChild<QLabel*>("summaryLabel")->text(), dialog.SummaryText());
+    Field<QComboBox>(dialog, "bondBox")->setCurrentIndex(0);
+    EXPECT_EQ(dialog.SummaryText().toStdString(), "348 bricks and 8 half bats on 8 courses: 9,890 mm long, 590 mm high");
+    // An error says nothing is laid; the note says why.
+    Field<QSpinBox>(dialog, "lengthBox")->setValue(100);
+    EXPECT_TRUE(dialog.SummaryText().isEmpty());
+    EXPECT_EQ(dialog.NoteText(), "The wall is too short for one brick");
+}
+
+TEST_F(LayWallDialog, CoursesOrHeightInMillimetres)
+{
+    CDlgLayWall dialog(View, Settings, Answers);
+    auto* courses = Field<QSpinBox>(dialog, "coursesBox");
+    auto* unit = Field<QComboBox>(dialog, "coursesUnitBox");
+    courses->setValue(4);
+    // The same wall in mm: four courses of 75 mm less the top joint.
+    unit->setCurrentIndex(1);
+    EXPECT_EQ(courses->value(), 290);
+    courses->setValue(1200);
+    EXPECT_EQ(dialog.Request().HeightMm, 1200);
+    EXPECT_TRUE(dialog.SummaryText().contains("on 16 courses:")) << dialog.SummaryText().toStdString();
+    EXPECT_TRUE(dialog.SummaryText().endsWith("1,190 mm high")) << dialog.SummaryText().toStdString();
+    unit->setCurrentIndex(0);
+    EXPECT_EQ(courses->value(), 16);
+    EXPECT_EQ(dialog.Request().HeightMm, 0);
+    EXPECT_EQ(dialog.Request().Courses, 16);
+}
+
+TEST_F(LayWallDialog, KeepsItsLastValuesForTheRun)
+{
+    {
+        CDlgLayWall dialog(View, Settings, Answers);
+        Field<QComboBox>(dialog, "bondBox")->setCurrentIndex(5);
+        Field<QSpinBox>(dialog, "lengthBox")->setValue(3375);
+        Field<QSpinBox>(dialog, "coursesBox")->setValue(6);
+        Field<QComboBox>(dialog, "alongBox")->setCurrentIndex(1);
+        Field<QSpinBox>(dialog, "startX")->setValue(-12);
+        Field<QSpinBox>(dialog, "startY")->setValue(34);
+        EXPECT_EQ(Press(dialog, "cancelButton"), QDialog::Rejected);
+    }
+    CDlgLayWall again(View, Settings, Answers);
+    const WallRequest request = again.Request();
+    EXPECT_EQ(request.TheBond, Bond::Flemish);
+    EXPECT_EQ(request.LengthMm, 3375);
+    EXPECT_EQ(request.Courses, 6);
+    EXPECT_EQ(request.Along, WallAxis::Y);
+    EXPECT_EQ(request.X, -12);
+    EXPECT_EQ(request.Y, 34);
+}
+
+TEST_F(LayWallDialog, AsksBeforeLayingThroughBricksAlreadyThere)
+{
+    ASSERT_EQ(LayOnLayers(View, Settings, LayWall(View.TheBrickTypes, {.LengthBricks = 4, .Courses = 2}), "Lay Wall"), "");
+    const int steps = View.Document.UndoStack().count();
+    CDlgLayWall dialog(View, Settings, Answers);
+    Field<QRadioButton>(dialog, "atTyped")->setChecked(true);
+    Field<QComboBox>(dialog, "lengthUnitBox")->setCurrentIndex(1);
+    Field<QSpinBox>(dialog, "lengthBox")->setValue(2);
+    Field<QSpinBox>(dialog, "coursesBox")->setValue(1);
+    // Two stretchers on the first two of the four: both pass through them.
+    EXPECT_TRUE(dialog.SummaryText().endsWith("2 bricks of the new wall overlap bricks already there."))
+        << dialog.SummaryText().toStdString();
+    Answers.Answers = {PromptAnswer::No};
+    EXPECT_EQ(Press(dialog, "okButton"), -1) << "No leaves the dialog open";
+    ASSERT_EQ(Answers.Messages.size(), 1);
+    EXPECT_EQ(Answers.Messages[0].Text,
+              "2 bricks of the new wall overlap bricks already there. Lay it all the same?");
+    EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::YesNo);
+    EXPECT_EQ(View.Document.UndoStack().count(), steps);
+    Answers.Answers = {PromptAnswer::Yes};
+    EXPECT_EQ(Press(dialog, "okButton"), QDialog::Accepted);
+    EXPECT_EQ(View.Layers().Slot(0)->Bricks.size(), 6u);
+    // Clear of the wall: no question.
+    Answers.Messages.clear();
+    CDlgLayWall clear(View, Settings, Answers);
+    Field<QRadioButton>(clear, "atTyped")->setChecked(true);
+    Field<QSpinBox>(clear, "startY")->setValue(200);
+    EXPECT_FALSE(clear.SummaryText().contains("overlap"));
+    EXPECT_EQ(Press(clear, "okButton"), QDialog::Accepted);
+    EXPECT_TRUE(Answers.Messages.isEmpty());
+}
+
 TEST_F(LayWallDialog, PreviewShowsOneRepeatOfTheBond)
 {
     struct Case {
