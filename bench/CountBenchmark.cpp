@@ -45,11 +45,11 @@ void BM_CountCsv(benchmark::State& state)
 {
     const CountFixture& fixture = Fixture();
     for (auto _ : state) {
-        QByteArray csv = BuildCountCsv(CountByStyle(fixture.Drawing), fixture.Styles, 5);
+        QByteArray csv = BuildCountCsv(CountByStyle(fixture.Drawing), fixture.Styles, {.WastePercent = 5});
         benchmark::DoNotOptimize(csv);
     }
     // The header, a row per layer and style, and the 51 totals rows.
-    const QByteArray csv = BuildCountCsv(CountByStyle(fixture.Drawing), fixture.Styles, 5);
+    const QByteArray csv = BuildCountCsv(CountByStyle(fixture.Drawing), fixture.Styles, {.WastePercent = 5});
     if (csv.count('\n') < 1 + BenchLayerCount * BenchStyleCount + BenchStyleCount)
         state.SkipWithError("the CSV is missing rows");
 }

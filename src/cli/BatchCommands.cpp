@@ -210,7 +210,9 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
         return ExitFileFailed;
     }
     if (options.Csv)
-        return WriteBytes(out, BuildCountCsv(counts, view.TheBrickTypes, options.WastePercent.value_or(0)))
+        return WriteBytes(out, BuildCountCsv(counts, view.TheBrickTypes,
+                                             {.WastePercent = options.WastePercent.value_or(0),
+                                              .MortarWidth = settings.MortarWidth}))
                    ? ExitDone
                    : ExitFileFailed;
     // The report is written as UTF-8; its line ends stay CR LF.

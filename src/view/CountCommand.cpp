@@ -41,7 +41,7 @@ void ShowBrickCount(CPlintharView& view)
         return;
     }
     CDlgCountBricks dialog(*report, view.UserMessages(), view.window());
-    dialog.OfferCsv(BuildCountCsv(counts, styles, 0), view.FileDialog(),
+    dialog.OfferCsv(BuildCountCsv(counts, styles, {.WastePercent = 0, .MortarWidth = view.Settings().MortarWidth}), view.FileDialog(),
                     SuggestedCsvPath(view.State().DrawingPath()));
     dialog.exec();
 }

@@ -471,24 +471,28 @@ TEST_F(BatchRun, PipesAndFilesThatAreNotDrawingsAreReadAsBefore)
     EXPECT_EQ(ReadFile(copy), "LayerName\r\nLayer 0\r\nLevel\r\n0\r\n");
 }
 
-const QByteArray CsvHeader = "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3\n";
+const QByteArray CsvHeader =
+    "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3,mortar_m3\n";
 
 TEST_F(BatchRun, CountAsCsvWithWasteWritesTheBillOfBricks)
 {
     const QString drawing = WriteFile("count.drw", CountDrawing());
     // 10 %: 1 -> 2 and 2 -> 3. Volumes: 2 x 215 x 40 x 65 = 1,118,000 mm3,
     // 316 x 316 x 7 = 698,992, 215 x 50 x 65 = 698,750, 2 x 215 x 30 x 65 = 838,500.
+    // Mortar at 10 mm: a 215 x 65 face takes 225 x 75 - 215 x 65 = 2,900 mm2, so
+    // 2 x 2,900 x 40 = 232,000 mm3, 2,900 x 50 = 145,000, 2 x 2,900 x 30 = 174,000;
+    // the tile (326 x 17 - 316 x 7) x 316 = 3,330 x 316 = 1,052,280.
     const QByteArray expected = CsvHeader +
-                                "0,7,Floor Tile 316*316,316,316,7,1,2,\n"
-                                "0,5,Slip SL.1.4,215,50,65,1,2,\n"
-                                "0,3,Slip SL.1.2,215,30,65,2,3,\n"
-                                "1,999,,,,,1,2,\n"
-                                "1,4,Slip SL.1.3,215,40,65,2,3,\n"
-                                ",999,,,,,1,2,\n"
-                                ",4,Slip SL.1.3,215,40,65,2,3,0.001118000\n"
-                                ",7,Floor Tile 316*316,316,316,7,1,2,0.000698992\n"
-                                ",5,Slip SL.1.4,215,50,65,1,2,0.000698750\n"
-                                ",3,Slip SL.1.2,215,30,65,2,3,0.000838500\n";
+                                "0,7,Floor Tile 316*316,316,316,7,1,2,,\n"
+                                "0,5,Slip SL.1.4,215,50,65,1,2,,\n"
+                                "0,3,Slip SL.1.2,215,30,65,2,3,,\n"
+                                "1,999,,,,,1,2,,\n"
+                                "1,4,Slip SL.1.3,215,40,65,2,3,,\n"
+                                ",999,,,,,1,2,,\n"
+                                ",4,Slip SL.1.3,215,40,65,2,3,0.001118000,0.000232\n"
+                                ",7,Floor Tile 316*316,316,316,7,1,2,0.000698992,0.001052\n"
+                                ",5,Slip SL.1.4,215,50,65,1,2,0.000698750,0.000145\n"
+                                ",3,Slip SL.1.2,215,30,65,2,3,0.000838500,0.000174\n";
     const Outcome run = Plinthar({"--count", "--csv", "--waste", "10", drawing});
     EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, expected);
@@ -519,8 +523,8 @@ TEST_F(BatchRun, CountAsCsvCarriesLatin1NamesAsUtf8AndKeepsTheirBlanks)
     const Outcome run = Plinthar({"--count", "--csv", "--waste", "100", "--styles", styles, drawing});
     EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, CsvHeader +
-                           "0,3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,\n"
-                           ",3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,0.002795000\n");
+                           "0,3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,,\n"
+                           ",3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,0.002795000,0.000580\n");
     const CsvTable table = ReadCsv(run.Out);
     ASSERT_TRUE(table.Error.isEmpty()) << table.Error.toStdString();
     ASSERT_EQ(table.Records.size(), 3);

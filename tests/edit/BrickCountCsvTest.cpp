@@ -40,12 +40,12 @@ void AddBricks(Layer& layers, int slot, std::initializer_list<std::int32_t> styl
         layers.LayerSlots[std::size_t(slot)]->Bricks.push_back(PlacedBrick{.StyleId = id});
 }
 
-QByteArray Csv(const Layer& layers, const BrickStyleList& styles, int waste = 0)
+QByteArray Csv(const Layer& layers, const BrickStyleList& styles, int waste = 0, std::int32_t mortar = 10)
 {
-    return BuildCountCsv(CountByStyle(layers), styles, waste);
+    return BuildCountCsv(CountByStyle(layers), styles, {.WastePercent = waste, .MortarWidth = mortar});
 }
 
-// The records after the header, each checked to have all nine fields.
+// The records after the header, each checked to have all ten fields.
 QList<QStringList> Rows(const QByteArray& csv)
 {
     const CsvTable table = ReadCsv(csv);
@@ -54,14 +54,15 @@ QList<QStringList> Rows(const QByteArray& csv)
     if (table.Records.isEmpty())
         return {};
     EXPECT_EQ(table.Records.front().join(','),
-              "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3");
+              "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3,mortar_m3");
     QList<QStringList> rows = table.Records.mid(1);
     for (const QStringList& row : rows)
-        EXPECT_EQ(row.size(), 9) << row.join('|').toStdString();
+        EXPECT_EQ(row.size(), 10) << row.join('|').toStdString();
     return rows;
 }
 
-const QByteArray Header = "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3\n";
+const QByteArray Header =
+    "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3,mortar_m3\n";
 
 // Layer 0: 3, 5, 3, 7; layer 1 empty; layer 2: 4, 999, 4, 3. Names with a
 // comma and quotes, blanks at both ends and two Latin-1 letters.
@@ -83,19 +84,23 @@ TEST(BrickCountCsv, HandWorkedDrawingByteForByteAndReadBack)
     const HandWorked hand;
     // 10 %: 1 -> 1.1 -> 2, 2 -> 2.2 -> 3, 3 -> 3.3 -> 4. Volumes: 2 x 440 x 100 x 215
     // = 18,920,000 mm3; 316 x 316 x 7 = 698,992; 215 x 25 x 65 = 349,375;
-    // 3 x 215 x 102 x 65 = 4,276,350.
+    // 3 x 215 x 102 x 65 = 4,276,350. Mortar at 10 mm, (L+10)(H+10) - LH over W:
+    // 2 x (450 x 225 - 440 x 215) x 100 = 2 x 6,650 x 100 = 1,330,000 mm3;
+    // (326 x 17 - 316 x 7) x 316 = 3,330 x 316 = 1,052,280 -> 0.001052;
+    // (225 x 75 - 215 x 65) x 25 = 2,900 x 25 = 72,500, a half -> 0.000073;
+    // 3 x 2,900 x 102 = 887,400 -> 0.000887.
     const QByteArray expected = Header +
-                                "0,7,Tile 316*316,316,316,7,1,2,\n"
-                                "0,5,\" Slip \",215,25,65,1,2,\n"
-                                "0,3,\"Brick, \"\"red\"\"\",215,102,65,2,3,\n"
-                                "2,3,\"Brick, \"\"red\"\"\",215,102,65,1,2,\n"
-                                "2,999,,,,,1,2,\n"
-                                "2,4,Bloc \xc3\xa9maill\xc3\xa9,440,100,215,2,3,\n"
-                                ",999,,,,,1,2,\n"
-                                ",4,Bloc \xc3\xa9maill\xc3\xa9,440,100,215,2,3,0.018920000\n"
-                                ",7,Tile 316*316,316,316,7,1,2,0.000698992\n"
-                                ",5,\" Slip \",215,25,65,1,2,0.000349375\n"
-                                ",3,\"Brick, \"\"red\"\"\",215,102,65,3,4,0.004276350\n";
+                                "0,7,Tile 316*316,316,316,7,1,2,,\n"
+                                "0,5,\" Slip \",215,25,65,1,2,,\n"
+                                "0,3,\"Brick, \"\"red\"\"\",215,102,65,2,3,,\n"
+                                "2,3,\"Brick, \"\"red\"\"\",215,102,65,1,2,,\n"
+                                "2,999,,,,,1,2,,\n"
+                                "2,4,Bloc \xc3\xa9maill\xc3\xa9,440,100,215,2,3,,\n"
+                                ",999,,,,,1,2,,\n"
+                                ",4,Bloc \xc3\xa9maill\xc3\xa9,440,100,215,2,3,0.018920000,0.001330\n"
+                                ",7,Tile 316*316,316,316,7,1,2,0.000698992,0.001052\n"
+                                ",5,\" Slip \",215,25,65,1,2,0.000349375,0.000073\n"
+                                ",3,\"Brick, \"\"red\"\"\",215,102,65,3,4,0.004276350,0.000887\n";
     const QByteArray csv = Csv(hand.Drawing, hand.Styles, 10);
     EXPECT_EQ(csv, expected);
     EXPECT_FALSE(csv.contains('\r'));
@@ -103,17 +108,17 @@ TEST(BrickCountCsv, HandWorkedDrawingByteForByteAndReadBack)
     const QList<QStringList> rows = Rows(csv);
     const QString bloc = QString::fromLatin1("Bloc \xe9maill\xe9");
     const QList<QStringList> fields = {
-        {"0", "7", "Tile 316*316", "316", "316", "7", "1", "2", ""},
-        {"0", "5", " Slip ", "215", "25", "65", "1", "2", ""},
-        {"0", "3", "Brick, \"red\"", "215", "102", "65", "2", "3", ""},
-        {"2", "3", "Brick, \"red\"", "215", "102", "65", "1", "2", ""},
-        {"2", "999", "", "", "", "", "1", "2", ""},
-        {"2", "4", bloc, "440", "100", "215", "2", "3", ""},
-        {"", "999", "", "", "", "", "1", "2", ""},
-        {"", "4", bloc, "440", "100", "215", "2", "3", "0.018920000"},
-        {"", "7", "Tile 316*316", "316", "316", "7", "1", "2", "0.000698992"},
-        {"", "5", " Slip ", "215", "25", "65", "1", "2", "0.000349375"},
-        {"", "3", "Brick, \"red\"", "215", "102", "65", "3", "4", "0.004276350"},
+        {"0", "7", "Tile 316*316", "316", "316", "7", "1", "2", "", ""},
+        {"0", "5", " Slip ", "215", "25", "65", "1", "2", "", ""},
+        {"0", "3", "Brick, \"red\"", "215", "102", "65", "2", "3", "", ""},
+        {"2", "3", "Brick, \"red\"", "215", "102", "65", "1", "2", "", ""},
+        {"2", "999", "", "", "", "", "1", "2", "", ""},
+        {"2", "4", bloc, "440", "100", "215", "2", "3", "", ""},
+        {"", "999", "", "", "", "", "1", "2", "", ""},
+        {"", "4", bloc, "440", "100", "215", "2", "3", "0.018920000", "0.001330"},
+        {"", "7", "Tile 316*316", "316", "316", "7", "1", "2", "0.000698992", "0.001052"},
+        {"", "5", " Slip ", "215", "25", "65", "1", "2", "0.000349375", "0.000073"},
+        {"", "3", "Brick, \"red\"", "215", "102", "65", "3", "4", "0.004276350", "0.000887"},
     };
     EXPECT_EQ(rows, fields);
 }
@@ -158,8 +163,9 @@ TEST(BrickCountCsv, NamesAreQuotedWhereAReaderCouldTakeThemOtherwise)
         AddBricks(layers, 0, {6});
         const BrickStyleList styles({Style(6, c.name, 300, 300, 11)});
         const QByteArray csv = Csv(layers, styles);
-        EXPECT_EQ(csv, Header + "0,6," + c.field + ",300,300,11,1,1,\n,6," + c.field +
-                           ",300,300,11,1,1,0.000990000\n");
+        // Mortar: (310 x 21 - 300 x 11) x 300 = 3,210 x 300 = 963,000 mm3.
+        EXPECT_EQ(csv, Header + "0,6," + c.field + ",300,300,11,1,1,,\n,6," + c.field +
+                           ",300,300,11,1,1,0.000990000,0.000963\n");
         const QList<QStringList> rows = Rows(csv);
         ASSERT_EQ(rows.size(), 2);
         EXPECT_EQ(rows[0][2], c.name);
@@ -261,13 +267,73 @@ TEST(BrickCountCsv, VolumeIsExactForAnySizesAndCounts)
         counts.Layers.push_back({0, {{8, c.count}}});
         counts.Totals.push_back({8, c.count});
         const BrickStyleList styles({Style(8, "S", c.length, c.width, c.height)});
-        const QList<QStringList> rows = Rows(BuildCountCsv(counts, styles, 100));
+        const QList<QStringList> rows = Rows(BuildCountCsv(counts, styles, {.WastePercent = 100}));
         ASSERT_EQ(rows.size(), 2);
         EXPECT_EQ(rows[0][8], "") << "no volume on a layer's row";
+        EXPECT_EQ(rows[0][9], "") << "no mortar on a layer's row";
         EXPECT_EQ(rows[1][8], c.volume);
         EXPECT_EQ(rows[0][7], c.withFullWaste);
         EXPECT_EQ(rows[1][7], c.withFullWaste);
     }
+}
+
+TEST(BrickCountCsv, MortarIsEachBricksBedAndEndJointRoundedHalfUpToSixDecimals)
+{
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t count;
+        std::int32_t length, width, height, joint;
+        const char* mortar;
+    };
+    const Case cases[] = {
+        // (225 x 75 - 215 x 65) x 102 = (16,875 - 13,975) x 102 = 295,800 mm3.
+        {1, 215, 102, 65, 10, "0.000296"},
+        {3, 215, 102, 65, 10, "0.000887"},     // 887,400
+        {1000, 215, 102, 65, 10, "0.295800"},  // 295,800,000
+        {1, 215, 102, 65, 0, "0.000000"},      // no joint, no mortar
+        {1000, 215, 102, 65, 0, "0.000000"},
+        // (227 x 77 - 13,975) x 102 = (17,479 - 13,975) x 102 = 357,408.
+        {1, 215, 102, 65, 12, "0.000357"},
+        // (2,000 x 2,000 - 1,000,000) x 1,000 = 3,000,000,000.
+        {1, 1000, 1000, 1000, 1000, "3.000000"},
+        // Halves go up: 10 x 10 x 1 = 100 mm3 a brick.
+        {4, 0, 1, 0, 10, "0.000000"}, // 400
+        {5, 0, 1, 0, 10, "0.000001"}, // 500
+        {1, 0, 499, 0, 1, "0.000000"},
+        {1, 0, 500, 0, 1, "0.000001"},
+        {1, 0, 1499, 0, 1, "0.000001"},
+        {1, 0, 1500, 0, 1, "0.000002"},
+        {9999995, 0, 1, 0, 10, "1.000000"}, // 999,999,500 rounds into the next whole
+        // A negative size from a strange catalogue: (-205 x 75 + 215 x 65) x 102
+        // = -1,400 x 102 = -142,800, rounded as its size; no sign on a zero.
+        {1, -215, 102, 65, 10, "-0.000143"},
+        {4, 0, -1, 0, 10, "0.000000"},
+        // The largest there could be, exact: count x j x (L + H + j) x W.
+        {Most, Max, Max, Max, Max, "274031556616726634525687939466087323848.597832"},
+        {Most, Min, Min, Min, Min, "-274031556999544297133480345191453939587.908370"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " of " << c.length << "x" << c.width << "x" << c.height
+                                        << " at " << c.joint);
+        BrickCounts counts;
+        counts.Layers.push_back({0, {{8, c.count}}});
+        counts.Totals.push_back({8, c.count});
+        const BrickStyleList styles({Style(8, "S", c.length, c.width, c.height)});
+        const QList<QStringList> rows = Rows(BuildCountCsv(counts, styles, {.MortarWidth = c.joint}));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0][9], "");
+        EXPECT_EQ(rows[1][9], c.mortar);
+    }
+
+    // Ten millimetres unless told otherwise, on the built-in default brick.
+    Layer one;
+    AddBricks(one, 0, {0});
+    const QList<QStringList> rows = Rows(BuildCountCsv(CountByStyle(one), BuiltInStyles(), {}));
+    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows[1][3] + "x" + rows[1][4] + "x" + rows[1][5], "215x102x65");
+    EXPECT_EQ(rows[1][9], "0.000296");
 }
 
 TEST(BrickCountCsv, UnknownIdsHaveEmptyNameSizesAndVolumeAndDuplicatesTakeTheFirstStyle)
@@ -275,17 +341,18 @@ TEST(BrickCountCsv, UnknownIdsHaveEmptyNameSizesAndVolumeAndDuplicatesTakeTheFir
     Layer layers;
     AddBricks(layers, 0, {-7, 2, 2147483647});
     const BrickStyleList styles({Style(2, "First two", 10, 20, 30), Style(2, "Second two", 1, 1, 1)});
+    // Mortar of the first two: (20 x 40 - 10 x 30) x 20 = 500 x 20 = 10,000 mm3.
     EXPECT_EQ(Csv(layers, styles),
-              Header + "0,2147483647,,,,,1,1,\n"
-                       "0,2,First two,10,20,30,1,1,\n"
-                       "0,-7,,,,,1,1,\n"
-                       ",2147483647,,,,,1,1,\n"
-                       ",2,First two,10,20,30,1,1,0.000006000\n"
-                       ",-7,,,,,1,1,\n");
+              Header + "0,2147483647,,,,,1,1,,\n"
+                       "0,2,First two,10,20,30,1,1,,\n"
+                       "0,-7,,,,,1,1,,\n"
+                       ",2147483647,,,,,1,1,,\n"
+                       ",2,First two,10,20,30,1,1,0.000006000,0.000010\n"
+                       ",-7,,,,,1,1,,\n");
     // An empty catalogue lacks every id.
     EXPECT_EQ(Csv(layers, BrickStyleList()),
-              Header + "0,2147483647,,,,,1,1,\n0,2,,,,,1,1,\n0,-7,,,,,1,1,\n"
-                       ",2147483647,,,,,1,1,\n,2,,,,,1,1,\n,-7,,,,,1,1,\n");
+              Header + "0,2147483647,,,,,1,1,,\n0,2,,,,,1,1,,\n0,-7,,,,,1,1,,\n"
+                       ",2147483647,,,,,1,1,,\n,2,,,,,1,1,,\n,-7,,,,,1,1,,\n");
 }
 
 // The text report's lines as rows of (layer or -1 for the totals, id, count).
@@ -328,7 +395,7 @@ TEST(BrickCountCsv, RowsFollowTheTextReportsOrdersOnRandomDrawings)
         }
         const int waste = int(random() % 101);
         const BrickCounts counts = CountByStyle(layers);
-        const QList<QStringList> rows = Rows(BuildCountCsv(counts, styles, waste));
+        const QList<QStringList> rows = Rows(BuildCountCsv(counts, styles, {.WastePercent = waste}));
         const std::optional<QString> report = BuildCountReport(counts, styles, 0);
         ASSERT_TRUE(report);
         const auto expected = ReportRows(*report);
@@ -343,6 +410,7 @@ TEST(BrickCountCsv, RowsFollowTheTextReportsOrdersOnRandomDrawings)
             const BrickStyle* style = styles.Find(std::int32_t(id));
             EXPECT_EQ(row[2], style ? style->Name : QString());
             EXPECT_EQ(row[8].isEmpty(), layer >= 0 || !style);
+            EXPECT_EQ(row[9].isEmpty(), layer >= 0 || !style);
             if (layer < 0) {
                 EXPECT_EQ(count, totals[std::int32_t(id)]);
             }
