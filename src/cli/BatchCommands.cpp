@@ -211,8 +211,9 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
     }
     if (options.Csv)
         return WriteBytes(out, BuildCountCsv(counts, view.TheBrickTypes,
-                                             {.WastePercent = options.WastePercent.value_or(0),
-                                              .MortarWidth = settings.MortarWidth}))
+                                             {.Rows = options.CsvByLayer ? CountCsvRows::ByLayer : CountCsvRows::Totals,
+                                              .WastePercent = options.WastePercent.value_or(0),
+                                              .MortarWidth = options.Lay.MortarWidth.value_or(settings.MortarWidth)}))
                    ? ExitDone
                    : ExitFileFailed;
     // The report is written as UTF-8; its line ends stay CR LF.

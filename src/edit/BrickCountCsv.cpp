@@ -1,7 +1,8 @@
 // The bill of bricks as CSV. Everything is worked in integers: the waste
 // allowance rounds up exactly, and the volume and the mortar are printed from
 // the exact number of cubic millimetres, so rows add up in a spreadsheet
-// without drift.
+// without drift. Rows are written into a standard string, whose appends are
+// inline, and handed over as bytes once.
 
 #include "edit/BrickCountCsv.h"
 
@@ -10,21 +11,22 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace {
 
 template <typename Integer>
-void AppendNumber(QByteArray& out, Integer value)
+void AppendNumber(std::string& out, Integer value)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
+    out.append(digits, std::size_t(end - digits));
 }
 
 // Quoted when a reader could take it otherwise: a separator, a quote or a line
 // break inside, or a blank at either end, which some readers trim.
-void AppendText(QByteArray& out, const QString& text)
+void AppendText(std::string& out, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -34,7 +36,7 @@ void AppendText(QByteArray& out, const QString& text)
                             return c == ',' || c == '"' || c == '\r' || c == '\n';
                         }));
     if (!quote) {
-        out += utf8;
+        out.append(utf8.constData(), std::size_t(utf8.size()));
         return;
     }
     out += '"';
@@ -79,7 +81,7 @@ public:
     // The product in cubic millimetres as cubic metres with `decimals` (1 to 9)
     // digits after the point, the dropped digits rounded half up in size (away
     // from zero), so a negative product prints as its positive one with a sign.
-    void AppendCubicMetres(QByteArray& out, int decimals) const
+    void AppendCubicMetres(std::string& out, int decimals) const
     {
         std::uint64_t dropped = 1;
         for (int i = decimals; i < 9; ++i)
@@ -103,8 +105,8 @@ public:
         auto appendLimb = [&](std::uint64_t limb, int width) {
             const auto end = std::to_chars(digits, digits + sizeof digits, limb).ptr;
             if (width)
-                out.append(int(width - (end - digits)), '0');
-            out.append(digits, end - digits);
+                out.append(std::size_t(width - (end - digits)), '0');
+            out.append(digits, std::size_t(end - digits));
         };
         if (used <= 1)
             out += '0';
@@ -146,7 +148,7 @@ private:
 };
 
 // count × length × width × height cubic millimetres, exact to the cubic millimetre.
-void AppendVolume(QByteArray& out, std::int64_t count, const BrickStyle& style)
+void AppendVolume(std::string& out, std::int64_t count, const BrickStyle& style)
 {
     ExactProduct volume(std::max<std::int64_t>(count, 0));
     for (std::int32_t size : {style.Length, style.Width, style.Height})
@@ -158,7 +160,7 @@ void AppendVolume(QByteArray& out, std::int64_t count, const BrickStyle& style)
 // ((length + j)(height + j) − length × height) × width, which is
 // j × (length + height + j) × width, for each of `count` bricks. The sum of three
 // 32-bit values fits 64 bits, so the product stays exact.
-void AppendMortar(QByteArray& out, std::int64_t count, const BrickStyle& style, std::int32_t joint)
+void AppendMortar(std::string& out, std::int64_t count, const BrickStyle& style, std::int32_t joint)
 {
     ExactProduct mortar(std::max<std::int64_t>(count, 0));
     mortar.MultiplyBy(joint);
@@ -183,7 +185,7 @@ public:
     explicit StyleFields(const BrickStyleList& styles) : Lookup(styles) {}
 
     struct Entry {
-        QByteArray Fields;
+        std::string Fields;
         const BrickStyle* Style = nullptr;
     };
 
@@ -213,7 +215,7 @@ private:
     std::unordered_map<std::int32_t, Entry> Found;
 };
 
-void AppendRow(QByteArray& out, std::optional<int> slot, const StyleTally& tally,
+void AppendRow(std::string& out, std::optional<int> slot, const StyleTally& tally,
                StyleFields& styles, const CountCsvOptions& options)
 {
     const StyleFields::Entry& style = styles.Find(tally.StyleId);
@@ -240,17 +242,25 @@ QByteArray BuildCountCsv(const BrickCounts& counts, const BrickStyleList& styles
 {
     CountCsvOptions options = given;
     options.WastePercent = std::clamp(options.WastePercent, 0, MaxWastePercent);
-    QByteArray out(CountCsvHeader);
-    std::size_t rows = counts.Totals.size();
-    for (const LayerTally& layer : counts.Layers)
-        rows += layer.Styles.size();
-    // Most rows are short; a name only makes its row grow once more.
-    out.reserve(out.size() + qsizetype(rows) * 72);
+    std::string out(CountCsvHeader);
+    const bool byLayer = options.Rows == CountCsvRows::ByLayer;
+    std::size_t rows = 0;
+    if (byLayer)
+        for (const LayerTally& layer : counts.Layers)
+            rows += layer.Styles.size();
+    else
+        rows = counts.Totals.size();
+    // Most rows are short, the drawing's a little longer with their volume and
+    // mortar; a long name only makes the text grow once more.
+    out.reserve(out.size() + rows * (byLayer ? 72 : 104));
     StyleFields fields(styles);
-    for (const LayerTally& layer : counts.Layers)
-        for (const StyleTally& tally : layer.Styles)
-            AppendRow(out, layer.Slot, tally, fields, options);
-    for (const StyleTally& tally : counts.Totals)
-        AppendRow(out, std::nullopt, tally, fields, options);
-    return out;
+    if (byLayer) {
+        for (const LayerTally& layer : counts.Layers)
+            for (const StyleTally& tally : layer.Styles)
+                AppendRow(out, layer.Slot, tally, fields, options);
+    } else {
+        for (const StyleTally& tally : counts.Totals)
+            AppendRow(out, std::nullopt, tally, fields, options);
+    }
+    return QByteArray(out.data(), qsizetype(out.size()));
 }

@@ -231,10 +231,6 @@ TEST_F(CountCommandTest, SaveAsCsvWritesTheDrawingsCountBesideTheDrawing)
     // 2 x (225 x 75 - 215 x 65) x 30 = 174,000.
     const QByteArray expected =
         "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3,mortar_m3\n"
-        "0,7,Floor Tile 316*316,316,316,7,1,1,,\n"
-        "0,3,Slip SL.1.2,215,30,65,2,2,,\n"
-        "1,99,,,,,1,1,,\n"
-        "1,7,Floor Tile 316*316,316,316,7,1,1,,\n"
         ",99,,,,,1,1,,\n"
         ",7,Floor Tile 316*316,316,316,7,2,2,0.001397984,0.002105\n"
         ",3,Slip SL.1.2,215,30,65,2,2,0.000838500,0.000174\n";
