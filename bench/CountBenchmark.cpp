@@ -41,16 +41,23 @@ void BM_CountReport(benchmark::State& state)
 }
 BENCHMARK(BM_CountReport)->Unit(benchmark::kMillisecond);
 
+// The count, then both forms of the CSV written from it, the drawing's rows and
+// the layers' rows, as the one file of both used to be.
 void BM_CountCsv(benchmark::State& state)
 {
     const CountFixture& fixture = Fixture();
     for (auto _ : state) {
-        QByteArray csv = BuildCountCsv(CountByStyle(fixture.Drawing), fixture.Styles, 5);
-        benchmark::DoNotOptimize(csv);
+        const BrickCounts counts = CountByStyle(fixture.Drawing);
+        QByteArray totals = BuildCountCsv(counts, fixture.Styles, {.Rows = CountCsvRows::Totals, .WastePercent = 5});
+        QByteArray layers = BuildCountCsv(counts, fixture.Styles, {.Rows = CountCsvRows::ByLayer, .WastePercent = 5});
+        benchmark::DoNotOptimize(totals);
+        benchmark::DoNotOptimize(layers);
     }
-    // The header, a row per layer and style, and the 51 totals rows.
-    const QByteArray csv = BuildCountCsv(CountByStyle(fixture.Drawing), fixture.Styles, 5);
-    if (csv.count('\n') < 1 + BenchLayerCount * BenchStyleCount + BenchStyleCount)
+    // Each with its header: the 51 totals rows, and a row per layer and style.
+    const BrickCounts counts = CountByStyle(fixture.Drawing);
+    const QByteArray totals = BuildCountCsv(counts, fixture.Styles, {.Rows = CountCsvRows::Totals, .WastePercent = 5});
+    const QByteArray layers = BuildCountCsv(counts, fixture.Styles, {.Rows = CountCsvRows::ByLayer, .WastePercent = 5});
+    if (totals.count('\n') < 1 + BenchStyleCount || layers.count('\n') < 1 + BenchLayerCount * BenchStyleCount)
         state.SkipWithError("the CSV is missing rows");
 }
 BENCHMARK(BM_CountCsv)->Unit(benchmark::kMillisecond);

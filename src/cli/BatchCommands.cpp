@@ -210,7 +210,10 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
         return ExitFileFailed;
     }
     if (options.Csv)
-        return WriteBytes(out, BuildCountCsv(counts, view.TheBrickTypes, options.WastePercent.value_or(0)))
+        return WriteBytes(out, BuildCountCsv(counts, view.TheBrickTypes,
+                                             {.Rows = options.CsvByLayer ? CountCsvRows::ByLayer : CountCsvRows::Totals,
+                                              .WastePercent = options.WastePercent.value_or(0),
+                                              .MortarWidth = options.Lay.MortarWidth.value_or(settings.MortarWidth)}))
                    ? ExitDone
                    : ExitFileFailed;
     // The report is written as UTF-8; its line ends stay CR LF.

@@ -132,7 +132,8 @@ const QList<CommandSpec>& Commands()
           "--offset", "--current-style", "--sample-rotation", "--zoom",
           "--drawing-only", "--background"},
          0, 1},
-        {CliCommand::Count, "--count", false, {"--styles", "--active-layer", "--csv", "--waste"}, 1, 1},
+        {CliCommand::Count, "--count", false,
+         {"--styles", "--active-layer", "--csv", "--waste", "--mortar", "--by-layer"}, 1, 1},
         {CliCommand::SaveAs, "--save-as", true, {}, 1, 1},
         {CliCommand::SaveStyles, "--save-styles", true, {"--styles"}, 0, 0},
         {CliCommand::LayWall, "--lay-wall", true, LayWallOptions() + QStringList{"--styles", "--active-layer"}, 0, 1},
@@ -209,7 +210,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         const bool isFlag =
             named ? !named->TakesOut
                   : argument == QLatin1StringView("--show-grid") || argument == QLatin1StringView("--drawing-only") ||
-                    argument == QLatin1StringView("--csv");
+                    argument == QLatin1StringView("--csv") || argument == QLatin1StringView("--by-layer");
         QString value;
         if (!isFlag) {
             if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1StringView("--")))
@@ -280,6 +281,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
                 return invalid("a zoom factor from 1/16 to 8, such as 0.25, 2 or 1/4");
         } else if (argument == QLatin1StringView("--csv")) {
             options.Csv = true;
+        } else if (argument == QLatin1StringView("--by-layer")) {
+            options.CsvByLayer = true;
         } else if (argument == QLatin1StringView("--waste")) {
             if (!(options.WastePercent = ParseInteger(value, 0, 100)))
                 return invalid("a whole percentage from 0 to 100");
@@ -295,9 +298,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (!entry.Options.contains(option))
             return Failure(option + QLatin1StringView(command ? " does not apply to " : " needs ") +
                            QLatin1StringView(command ? command->Name : "a command such as --render"));
-    // The allowance is a column of the CSV; the text report has no place for it.
+    // The allowance, the rows and the mortar are the CSV's; the text report has
+    // no place for them.
     if (options.WastePercent && !options.Csv)
         return Failure(QStringLiteral("--waste needs --csv"));
+    if (options.CsvByLayer && !options.Csv)
+        return Failure(QStringLiteral("--by-layer needs --csv"));
+    if (options.Command == CliCommand::Count && options.Lay.MortarWidth && !options.Csv)
+        return Failure(QStringLiteral("--mortar needs --csv"));
     if (drawings.size() < entry.MinDrawings)
         return Failure(QLatin1StringView(entry.Name) + QLatin1StringView(": missing DRAWING"));
     if (drawings.size() > entry.MaxDrawings)
@@ -334,9 +342,12 @@ QString UsageText()
         "      labels and the debug overlay; --background white paints on white.\n"
         "  plinthar --count [--styles STYLEFILE] [--active-layer N] DRAWING\n"
         "      Write the brick count report to standard output (UTF-8, CR LF).\n"
-        "  plinthar --count --csv [--waste PERCENT] [--styles STYLEFILE] DRAWING\n"
-        "      Write the bill of bricks as CSV instead (UTF-8, LF), PERCENT 0 to 100\n"
-        "      (default 0) added for waste and rounded up.\n"
+        "  plinthar --count --csv [--waste PERCENT] [--mortar MM] [--by-layer]\n"
+        "           [--styles STYLEFILE] DRAWING\n"
+        "      Write the bill of bricks as CSV instead (UTF-8, LF): a row per style for\n"
+        "      the whole drawing, what to order, or with --by-layer a row per layer and\n"
+        "      style. PERCENT 0 to 100 (default 0) is added for waste and rounded up;\n"
+        "      the mortar column is worked at a joint of MM mm (0 to 1000, default 10).\n"
         "  plinthar --save-as OUT DRAWING\n"
         "      Read DRAWING and write it again to OUT.\n"
         "  plinthar --save-styles OUT [--styles STYLEFILE]\n"

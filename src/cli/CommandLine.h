@@ -32,8 +32,11 @@ struct CommandLineOptions {
     // The picture of --render: the drawing alone, and on white.
     bool DrawingOnly = false;
     bool WhiteBackground = false;
-    // --count writes the bill of bricks as CSV, with this waste allowance.
+    // --count writes the bill of bricks as CSV, with this waste allowance: the
+    // drawing's rows, or the layers' with --by-layer. Its mortar column takes
+    // --mortar, read into Lay.MortarWidth as for the lay commands.
     bool Csv = false;
+    bool CsvByLayer = false;
     std::optional<std::int32_t> WastePercent;
     // --lay-wall and --lay-pavement.
     LayOptions Lay;

@@ -74,9 +74,9 @@ void CDlgCountBricks::CopyToClipboard()
     UserPrompts.Show(CopiedText, PromptButtons::Ok, PromptIcon::None);
 }
 
-void CDlgCountBricks::OfferCsv(const QByteArray& csv, FileChooser& chooser, const QString& suggestedPath)
+void CDlgCountBricks::OfferCsv(CsvBuilder build, FileChooser& chooser, const QString& suggestedPath)
 {
-    Csv = csv;
+    BuildCsv = std::move(build);
     CsvChooser = &chooser;
     CsvSuggestedPath = suggestedPath;
     SaveCsvButton->show();
@@ -84,13 +84,18 @@ void CDlgCountBricks::OfferCsv(const QByteArray& csv, FileChooser& chooser, cons
 
 void CDlgCountBricks::SaveAsCsv()
 {
-    if (!CsvChooser)
+    if (!CsvChooser || !BuildCsv)
         return;
+    CDlgCsvOptions options(LastCsvChoice, this);
+    if (options.exec() != QDialog::Accepted)
+        return;
+    LastCsvChoice = options.Choice();
     const QString path = CsvChooser->Choose(FileChooserMode::Save, CsvSuggestedPath);
     if (path.isEmpty())
         return;
+    const QByteArray csv = BuildCsv(LastCsvChoice);
     // A window must not hang on a pipe that nobody reads.
-    switch (SaveToPath(path, [this](QIODevice& out) { return out.write(Csv) == Csv.size(); }, PipeWait::Never)) {
+    switch (SaveToPath(path, [&csv](QIODevice& out) { return out.write(csv) == csv.size(); }, PipeWait::Never)) {
     case SaveResult::Saved:
     case SaveResult::WrittenInto:
         UserPrompts.Show(QStringLiteral("The list has been saved as CSV to\n%1").arg(path));

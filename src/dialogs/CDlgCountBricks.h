@@ -2,9 +2,12 @@
 // The modal brick count dialog: the report in an editable box, a button that
 // copies the box's text to the clipboard and one that saves the count as CSV.
 
+#include "dialogs/CDlgCsvOptions.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class ClipboardText;
 class FileChooser;
@@ -28,10 +31,13 @@ public:
     // The "Copy to clipboard" button.
     void CopyToClipboard();
 
-    // Shows "Save as CSV...", which writes `csv` (the count as built, not the
-    // box's text) where `chooser` says, starting at `suggestedPath`.
-    void OfferCsv(const QByteArray& csv, FileChooser& chooser, const QString& suggestedPath);
-    // The "Save as CSV..." button.
+    // The CSV of the count as built (not the box's text) for a choice.
+    using CsvBuilder = std::function<QByteArray(const CountCsvChoice& choice)>;
+    // Shows "Save as CSV...", which asks for the rows and the waste allowance,
+    // then writes what `build` gives for them where `chooser` says, starting
+    // at `suggestedPath`.
+    void OfferCsv(CsvBuilder build, FileChooser& chooser, const QString& suggestedPath);
+    // The "Save as CSV..." button. The next save starts from the last choice.
     void SaveAsCsv();
 
 private:
@@ -39,7 +45,8 @@ private:
     ClipboardText* Clipboard;
     QPlainTextEdit* ReportEdit;
     QPushButton* SaveCsvButton;
-    QByteArray Csv;
+    CsvBuilder BuildCsv;
+    CountCsvChoice LastCsvChoice;
     FileChooser* CsvChooser = nullptr;
     QString CsvSuggestedPath;
 };

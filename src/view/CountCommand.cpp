@@ -1,6 +1,6 @@
 // The brick count (32805): the report of the drawing in a modal dialog, which
-// also saves the same count as CSV. It only reads the drawing, so nothing is
-// repainted afterwards.
+// also saves the same count as CSV, totals or layer by layer. It only reads
+// the drawing, so nothing is repainted afterwards.
 
 #include "view/ViewDialogCommands.h"
 
@@ -41,7 +41,14 @@ void ShowBrickCount(CPlintharView& view)
         return;
     }
     CDlgCountBricks dialog(*report, view.UserMessages(), view.window());
-    dialog.OfferCsv(BuildCountCsv(counts, styles, 0), view.FileDialog(),
-                    SuggestedCsvPath(view.State().DrawingPath()));
+    // The mortar column is worked at the program's mortar width as it is when saving.
+    dialog.OfferCsv(
+        [&counts, &styles, &view](const CountCsvChoice& choice) {
+            return BuildCountCsv(counts, styles,
+                                 {.Rows = choice.Rows,
+                                  .WastePercent = choice.WastePercent,
+                                  .MortarWidth = view.Settings().MortarWidth});
+        },
+        view.FileDialog(), SuggestedCsvPath(view.State().DrawingPath()));
     dialog.exec();
 }

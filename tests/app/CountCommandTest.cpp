@@ -1,11 +1,13 @@
 // The brick count through the real frame: its menu entry, the dialog it opens
 // over the main window with the drawing's report, the empty-catalogue message,
-// and a drawing left as it was.
+// the CSV of the rows and waste chosen at the window's mortar width, and a
+// drawing left as it was.
 
 #include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/FrameMenus.h"
 #include "dialogs/CDlgCountBricks.h"
+#include "dialogs/CDlgCsvOptions.h"
 #include "model/BrickStyleList.h"
 #include "model/SharedSettings.h"
 
@@ -14,6 +16,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QTimer>
@@ -48,6 +52,35 @@ private:
     std::function<void(QDialog&)> Work;
     QTimer Poll;
 };
+
+// Answers each options step of Save as CSV... from inside its own event loop
+// (the count dialog's catcher is busy in the click that opened it).
+class CsvOptionsAnswerer {
+public:
+    explicit CsvOptionsAnswerer(std::function<void(CDlgCsvOptions&)> answer) : Answer(std::move(answer))
+    {
+        Poll.setInterval(5);
+        QObject::connect(&Poll, &QTimer::timeout, [this] {
+            QPointer<CDlgCsvOptions> dialog = qobject_cast<CDlgCsvOptions*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || dialog == Last)
+                return;
+            Last = dialog;
+            ++Answered;
+            Answer(*dialog);
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        });
+        Poll.start();
+    }
+    int Answered = 0;
+
+private:
+    std::function<void(CDlgCsvOptions&)> Answer;
+    QTimer Poll;
+    QPointer<CDlgCsvOptions> Last;
+};
+
+void PressReturn(CDlgCsvOptions& options) { QTest::keyClick(&options, Qt::Key_Return); }
 
 QAction* PlintharMenuEntry(CMainFrame& frame, const QString& text)
 {
@@ -227,15 +260,13 @@ TEST_F(CountCommandTest, SaveAsCsvWritesTheDrawingsCountBesideTheDrawing)
         {"wall.drw", dir.filePath("wall.drw"), dir.filePath("wall.csv")},
         {"a drawing named .csv", dir.filePath("old.csv"), dir.filePath("old count.csv")},
     };
+    // Mortar at the window's 10 mm: 2 x (326 x 17 - 316 x 7) x 316 = 2,104,560 mm3,
+    // 2 x (225 x 75 - 215 x 65) x 30 = 174,000.
     const QByteArray expected =
-        "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3\n"
-        "0,7,Floor Tile 316*316,316,316,7,1,1,\n"
-        "0,3,Slip SL.1.2,215,30,65,2,2,\n"
-        "1,99,,,,,1,1,\n"
-        "1,7,Floor Tile 316*316,316,316,7,1,1,\n"
-        ",99,,,,,1,1,\n"
-        ",7,Floor Tile 316*316,316,316,7,2,2,0.001397984\n"
-        ",3,Slip SL.1.2,215,30,65,2,2,0.000838500\n";
+        "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3,mortar_m3\n"
+        ",99,,,,,1,1,,\n"
+        ",7,Floor Tile 316*316,316,316,7,2,2,0.001397984,0.002105\n"
+        ",3,Slip SL.1.2,215,30,65,2,2,0.000838500,0.000174\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CMainFrame& frame = Start();
@@ -250,6 +281,7 @@ TEST_F(CountCommandTest, SaveAsCsvWritesTheDrawingsCountBesideTheDrawing)
         Files.Calls.clear();
         Files.Answers = {csv};
 
+        CsvOptionsAnswerer options(PressReturn);
         ModalCatcher catcher([&](QDialog& dialog) {
             auto* save = dialog.findChild<QPushButton*>("saveCsvButton");
             ASSERT_NE(save, nullptr);
@@ -261,6 +293,7 @@ TEST_F(CountCommandTest, SaveAsCsvWritesTheDrawingsCountBesideTheDrawing)
         WaitFor(catcher.Caught);
 
         EXPECT_EQ(catcher.Caught, 1);
+        EXPECT_EQ(options.Answered, 1);
         ASSERT_EQ(Files.Calls.size(), 1);
         EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Save);
         EXPECT_EQ(Files.Calls[0].Path, c.suggested);
@@ -269,6 +302,96 @@ TEST_F(CountCommandTest, SaveAsCsvWritesTheDrawingsCountBesideTheDrawing)
         EXPECT_EQ(file.readAll(), expected);
         EXPECT_EQ(Answers.Texts(), QStringList{"The list has been saved as CSV to\n" + csv});
         EXPECT_TRUE(before == DrawingSnapshot(view)) << "the count changed the drawing";
+        Restart();
+        Answers.Messages.clear();
+    }
+}
+
+TEST_F(CountCommandTest, SaveAsCsvWritesTheRowsAndWasteChosenAtTheWindowsMortarWidth)
+{
+    QTemporaryDir dir;
+    const QByteArray header =
+        "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3,mortar_m3\n";
+    auto waste = [](CDlgCsvOptions& d, const char* digits) {
+        QTest::keyClick(&d, Qt::Key_W, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), digits);
+    };
+    struct Case {
+        const char* what;
+        std::int32_t mortar;
+        std::function<void(CDlgCsvOptions&)> answer;
+        QByteArray rows;
+    };
+    // Layer 0 holds 3, 7, 3 and layer 1 holds 7, 99: tiles 316 x 316 x 7 and
+    // slips 215 x 30 x 65. At 10 %, 1 -> 2 and 2 -> 3. Mortar at 20 mm:
+    // 2 x (336 x 27 - 316 x 7) x 316 = 2 x 6,860 x 316 = 4,335,520 mm3 -> 0.004336;
+    // 2 x (235 x 85 - 215 x 65) x 30 = 2 x 6,000 x 30 = 360,000.
+    const Case cases[] = {
+        {"by layer", 10,
+         [](CDlgCsvOptions&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         "0,7,Floor Tile 316*316,316,316,7,1,1,,\n"
+         "0,3,Slip SL.1.2,215,30,65,2,2,,\n"
+         "1,99,,,,,1,1,,\n"
+         "1,7,Floor Tile 316*316,316,316,7,1,1,,\n"},
+        {"by layer with 10 % waste", 0,
+         [&](CDlgCsvOptions& d) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+             waste(d, "10");
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         "0,7,Floor Tile 316*316,316,316,7,1,2,,\n"
+         "0,3,Slip SL.1.2,215,30,65,2,3,,\n"
+         "1,99,,,,,1,2,,\n"
+         "1,7,Floor Tile 316*316,316,316,7,1,2,,\n"},
+        {"totals with 10 % waste at 20 mm", 20,
+         [&](CDlgCsvOptions& d) {
+             waste(d, "10");
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         ",99,,,,,1,2,,\n"
+         ",7,Floor Tile 316*316,316,316,7,2,3,0.001397984,0.004336\n"
+         ",3,Slip SL.1.2,215,30,65,2,3,0.000838500,0.000360\n"},
+        {"totals at no mortar", 0, PressReturn,
+         ",99,,,,,1,1,,\n"
+         ",7,Floor Tile 316*316,316,316,7,2,2,0.001397984,0.000000\n"
+         ",3,Slip SL.1.2,215,30,65,2,2,0.000838500,0.000000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMainFrame& frame = Start();
+        CPlintharView& view = *frame.ActiveView();
+        Layer& layers = TestLayers(view.State());
+        AddBricks(*layers.Slot(0), {3, 7, 3});
+        ASSERT_TRUE(layers.InsertLayer(1, DrawingLayer("Top", 10)));
+        AddBricks(*layers.Slot(1), {7, 99});
+        view.Settings().MortarWidth = c.mortar;
+        const DrawingSnapshot before(view);
+        const QString csv = dir.filePath(QStringLiteral("count %1.csv").arg(&c - cases));
+        Files.Calls.clear();
+        Files.Answers = {csv};
+
+        CsvOptionsAnswerer options(c.answer);
+        ModalCatcher catcher([&](QDialog& dialog) {
+            if (auto* save = dialog.findChild<QPushButton*>("saveCsvButton"))
+                QTest::mouseClick(save, Qt::LeftButton);
+            dialog.accept();
+        });
+        frame.RouteCommand(CommandId::CountBricks);
+        WaitFor(catcher.Caught);
+
+        EXPECT_EQ(catcher.Caught, 1);
+        EXPECT_EQ(options.Answered, 1);
+        EXPECT_EQ(Files.Calls.size(), 1);
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), header + c.rows);
+        EXPECT_EQ(Answers.Texts(), QStringList{"The list has been saved as CSV to\n" + csv});
+        EXPECT_TRUE(before == DrawingSnapshot(view)) << "the count changed the drawing";
+        EXPECT_EQ(view.Settings().MortarWidth, c.mortar);
         Restart();
         Answers.Messages.clear();
     }

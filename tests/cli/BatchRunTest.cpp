@@ -471,24 +471,23 @@ TEST_F(BatchRun, PipesAndFilesThatAreNotDrawingsAreReadAsBefore)
     EXPECT_EQ(ReadFile(copy), "LayerName\r\nLayer 0\r\nLevel\r\n0\r\n");
 }
 
-const QByteArray CsvHeader = "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3\n";
+const QByteArray CsvHeader =
+    "layer,style,name,length_mm,width_mm,height_mm,count,count_with_waste,volume_m3,mortar_m3\n";
 
 TEST_F(BatchRun, CountAsCsvWithWasteWritesTheBillOfBricks)
 {
     const QString drawing = WriteFile("count.drw", CountDrawing());
     // 10 %: 1 -> 2 and 2 -> 3. Volumes: 2 x 215 x 40 x 65 = 1,118,000 mm3,
     // 316 x 316 x 7 = 698,992, 215 x 50 x 65 = 698,750, 2 x 215 x 30 x 65 = 838,500.
+    // Mortar at 10 mm: a 215 x 65 face takes 225 x 75 - 215 x 65 = 2,900 mm2, so
+    // 2 x 2,900 x 40 = 232,000 mm3, 2,900 x 50 = 145,000, 2 x 2,900 x 30 = 174,000;
+    // the tile (326 x 17 - 316 x 7) x 316 = 3,330 x 316 = 1,052,280.
     const QByteArray expected = CsvHeader +
-                                "0,7,Floor Tile 316*316,316,316,7,1,2,\n"
-                                "0,5,Slip SL.1.4,215,50,65,1,2,\n"
-                                "0,3,Slip SL.1.2,215,30,65,2,3,\n"
-                                "1,999,,,,,1,2,\n"
-                                "1,4,Slip SL.1.3,215,40,65,2,3,\n"
-                                ",999,,,,,1,2,\n"
-                                ",4,Slip SL.1.3,215,40,65,2,3,0.001118000\n"
-                                ",7,Floor Tile 316*316,316,316,7,1,2,0.000698992\n"
-                                ",5,Slip SL.1.4,215,50,65,1,2,0.000698750\n"
-                                ",3,Slip SL.1.2,215,30,65,2,3,0.000838500\n";
+                                ",999,,,,,1,2,,\n"
+                                ",4,Slip SL.1.3,215,40,65,2,3,0.001118000,0.000232\n"
+                                ",7,Floor Tile 316*316,316,316,7,1,2,0.000698992,0.001052\n"
+                                ",5,Slip SL.1.4,215,50,65,1,2,0.000698750,0.000145\n"
+                                ",3,Slip SL.1.2,215,30,65,2,3,0.000838500,0.000174\n";
     const Outcome run = Plinthar({"--count", "--csv", "--waste", "10", drawing});
     EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, expected);
@@ -500,7 +499,7 @@ TEST_F(BatchRun, CountAsCsvWithWasteWritesTheBillOfBricks)
     EXPECT_EQ(plain.Exit, 0) << plain.Err.toStdString();
     const CsvTable table = ReadCsv(plain.Out);
     ASSERT_TRUE(table.Error.isEmpty()) << table.Error.toStdString();
-    ASSERT_EQ(table.Records.size(), 11);
+    ASSERT_EQ(table.Records.size(), 6);
     for (const QStringList& row : table.Records.mid(1))
         EXPECT_EQ(row[6], row[7]);
 
@@ -519,12 +518,14 @@ TEST_F(BatchRun, CountAsCsvCarriesLatin1NamesAsUtf8AndKeepsTheirBlanks)
     const Outcome run = Plinthar({"--count", "--csv", "--waste", "100", "--styles", styles, drawing});
     EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, CsvHeader +
-                           "0,3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,\n"
-                           ",3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,0.002795000\n");
+                           ",3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,0.002795000,0.000580\n");
     const CsvTable table = ReadCsv(run.Out);
     ASSERT_TRUE(table.Error.isEmpty()) << table.Error.toStdString();
-    ASSERT_EQ(table.Records.size(), 3);
+    ASSERT_EQ(table.Records.size(), 2);
     EXPECT_EQ(table.Records[1][2], QString::fromLatin1("Brique \xe9maill\xe9, \"rouge\" "));
+    const Outcome layers = Plinthar({"--count", "--csv", "--by-layer", "--waste", "100", "--styles", styles, drawing});
+    EXPECT_EQ(layers.Exit, 0) << layers.Err.toStdString();
+    EXPECT_EQ(layers.Out, CsvHeader + "0,3,\"Brique \xc3\xa9maill\xc3\xa9, \"\"rouge\"\" \",215,100,65,2,4,,\n");
     EXPECT_TRUE(run.Err.contains("1  brick styles loaded.")) << run.Err.toStdString();
 }
 
@@ -532,15 +533,89 @@ TEST_F(BatchRun, CountAsCsvOfNoBricksIsTheHeaderAndOfNoStylesFailsAsTheReportDoe
 {
     const QString empty = WriteFile("empty.sty", QByteArray());
     const QString bare = WriteFile("bare.drw", LayerBlock("Layer 0", 0, {}));
-    for (const QStringList& extra : {QStringList(), QStringList{"--styles", empty}}) {
+    for (const QStringList& extra : {QStringList(), QStringList{"--styles", empty}, QStringList{"--by-layer"}}) {
         const Outcome run = Plinthar(QStringList{"--count", "--csv", "--waste", "5"} + extra + QStringList{bare});
         EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
         EXPECT_EQ(run.Out, CsvHeader);
     }
-    const Outcome none = Plinthar({"--count", "--csv", "--styles", empty, WriteFile("count.drw", CountDrawing())});
-    EXPECT_EQ(none.Exit, 1);
-    EXPECT_TRUE(none.Out.isEmpty());
-    EXPECT_TRUE(none.Err.contains("There are no brick styles loaded")) << none.Err.toStdString();
+    const QString counted = WriteFile("count.drw", CountDrawing());
+    for (const QStringList& extra : {QStringList(), QStringList{"--by-layer"}}) {
+        const Outcome none = Plinthar(QStringList{"--count", "--csv", "--styles", empty} + extra + QStringList{counted});
+        EXPECT_EQ(none.Exit, 1);
+        EXPECT_TRUE(none.Out.isEmpty());
+        EXPECT_TRUE(none.Err.contains("There are no brick styles loaded")) << none.Err.toStdString();
+    }
+}
+
+// Three courses of a small wall: default bricks (215 x 102 x 65), half bats
+// (102 x 102 x 65) and one concrete block (440 x 100 x 215).
+QByteArray WallDrawing()
+{
+    return LayerBlock("Course 1", 0, {{0, 3, 0, 0}, {1, 3, 58, 0}, {0, 3, 87, 0}, {0, 3, 145, 0}}) +
+           LayerBlock("Course 2", 21, {{1, 3, 0, 0}, {0, 3, 29, 0}, {1, 3, 87, 0}, {0, 3, 116, 0}}) +
+           LayerBlock("Course 3", 42, {{9, 3, 0, 0}, {0, 3, 116, 0}, {0, 3, 174, 0}, {0, 3, 232, 0}});
+}
+
+TEST_F(BatchRun, CountAsCsvTotalsAreTheOrderAndByLayerRowsTheCourses)
+{
+    const QString drawing = WriteFile("wall.drw", WallDrawing());
+    // By hand: default bricks 3 + 2 + 3 = 8, half bats 1 + 2 = 3, one block: 12.
+    // With 5 %: 8.4 -> 9, 3.15 -> 4, 1.05 -> 2. Volumes: 8 x 215 x 102 x 65 =
+    // 11,403,600 mm3; 3 x 102 x 102 x 65 = 2,028,780; 440 x 100 x 215 = 9,460,000.
+    // Mortar at 10 mm, each brick (L + 10)(H + 10) - LH over its width:
+    // 8 x (225 x 75 - 215 x 65) x 102 = 8 x 2,900 x 102 = 2,366,400 mm3;
+    // 3 x (112 x 75 - 102 x 65) x 102 = 3 x 1,770 x 102 = 541,620 -> 0.000542;
+    // (450 x 225 - 440 x 215) x 100 = 6,650 x 100 = 665,000.
+    const QByteArray totals = CsvHeader +
+                              ",9,Concrete block H215 W100 L440,440,100,215,1,2,0.009460000,0.000665\n"
+                              ",1,Half bat,102,102,65,3,4,0.002028780,0.000542\n"
+                              ",0,Default brick,215,102,65,8,9,0.011403600,0.002366\n";
+    const Outcome run = Plinthar({"--count", "--csv", "--waste", "5", drawing});
+    EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, totals);
+    EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+    EXPECT_EQ(Plinthar({"--count", "--csv", "--mortar", "10", "--waste", "5", drawing}).Out, totals)
+        << "10 mm is the default";
+
+    // Course by course, newest style first in each; the same twelve bricks.
+    const QByteArray courses = CsvHeader +
+                               "0,1,Half bat,102,102,65,1,2,,\n"
+                               "0,0,Default brick,215,102,65,3,4,,\n"
+                               "1,0,Default brick,215,102,65,2,3,,\n"
+                               "1,1,Half bat,102,102,65,2,3,,\n"
+                               "2,0,Default brick,215,102,65,3,4,,\n"
+                               "2,9,Concrete block H215 W100 L440,440,100,215,1,2,,\n";
+    const Outcome byLayer = Plinthar({"--count", "--csv", "--by-layer", "--waste", "5", drawing});
+    EXPECT_EQ(byLayer.Exit, 0) << byLayer.Err.toStdString();
+    EXPECT_EQ(byLayer.Out, courses);
+    EXPECT_EQ(Plinthar({"--by-layer", "--mortar", "0", "--count", drawing, "--csv", "--waste", "5"}).Out, courses)
+        << "the layer rows have no mortar to change";
+
+    // Another mortar width: none gives none; 12 mm gives (227 x 77 - 215 x 65)
+    // x 102 = 3,504 x 102 = 357,408 a brick, 2,859,264 for eight;
+    // (114 x 77 - 102 x 65) x 102 = 2,148 x 102 = 219,096, 657,288 for three;
+    // (452 x 227 - 440 x 215) x 100 = 8,004 x 100 = 800,400.
+    struct Case {
+        const char* mortar;
+        QByteArray block, bats, bricks;
+    };
+    const Case cases[] = {
+        {"0", "0.000000", "0.000000", "0.000000"},
+        {"12", "0.000800", "0.000657", "0.002859"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mortar);
+        const Outcome other = Plinthar({"--count", "--csv", "--mortar", c.mortar, drawing});
+        EXPECT_EQ(other.Exit, 0) << other.Err.toStdString();
+        EXPECT_EQ(other.Out, CsvHeader + ",9,Concrete block H215 W100 L440,440,100,215,1,1,0.009460000," + c.block +
+                                 "\n,1,Half bat,102,102,65,3,3,0.002028780," + c.bats +
+                                 "\n,0,Default brick,215,102,65,8,8,0.011403600," + c.bricks + "\n");
+    }
+
+    // One brick at the default 10 mm: (225 x 75 - 215 x 65) x 102 = 295,800 mm3.
+    const QString one = WriteFile("one.drw", LayerBlock("Layer 0", 0, {{0, 3, 0, 0}}));
+    EXPECT_EQ(Plinthar({"--count", "--csv", one}).Out,
+              CsvHeader + ",0,Default brick,215,102,65,1,1,0.001425450,0.000296\n");
 }
 
 TEST_F(BatchRun, BadWasteIsAUsageError)
@@ -564,6 +639,36 @@ TEST_F(BatchRun, BadWasteIsAUsageError)
         EXPECT_TRUE(run.Err.contains(arguments.contains("--waste") ? "--waste" : "--csv")) << run.Err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(Path("out.png")));
+}
+
+TEST_F(BatchRun, ByLayerAndMortarWithoutCsvOrOutOfRangeAreUsageErrors)
+{
+    const QString drawing = WriteFile("count.drw", CountDrawing());
+    struct Case {
+        QStringList arguments;
+        QByteArray error;
+    };
+    const Case cases[] = {
+        {{"--count", "--by-layer", drawing}, "plinthar: --by-layer needs --csv\n"},
+        {{"--count", "--mortar", "10", drawing}, "plinthar: --mortar needs --csv\n"},
+        {{"--count", "--by-layer", "--mortar", "5", drawing}, "plinthar: --by-layer needs --csv\n"},
+        {{"--count", "--csv", "--mortar", "1001", drawing},
+         "plinthar: --mortar: expected a mortar width in mm from 0 to 1000, got \"1001\"\n"},
+        {{"--count", "--csv", "--mortar", "-1", drawing},
+         "plinthar: --mortar: expected a mortar width in mm from 0 to 1000, got \"-1\"\n"},
+        {{"--count", "--csv", "--by-layer", "--by-layer", drawing}, "plinthar: --by-layer given twice\n"},
+        {{"--render", Path("out.png"), "--by-layer", drawing}, "plinthar: --by-layer does not apply to --render\n"},
+        {{"--save-as", Path("out.drw"), "--mortar", "10", drawing}, "plinthar: --mortar does not apply to --save-as\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = Plinthar(c.arguments);
+        EXPECT_EQ(run.Exit, 2);
+        EXPECT_TRUE(run.Out.isEmpty());
+        EXPECT_EQ(run.Err, c.error + "Try 'plinthar --help'.\n");
+    }
+    EXPECT_FALSE(QFile::exists(Path("out.png")));
+    EXPECT_FALSE(QFile::exists(Path("out.drw")));
 }
 
 } // namespace

@@ -318,4 +318,73 @@ TEST(CommandLine, CountAsCsvTakesAWasteAllowanceFrom0To100)
     EXPECT_TRUE(usage.contains("plinthar --count --csv [--waste PERCENT]"));
 }
 
+TEST(CommandLine, CountAsCsvTakesItsRowsAndMortarWidth)
+{
+    const GoodCase good[] = {
+        {"--count --csv wall.drw",
+         [](const CommandLineOptions& o) {
+             EXPECT_FALSE(o.CsvByLayer);
+             EXPECT_FALSE(o.Lay.MortarWidth);
+         }},
+        {"--count --csv --by-layer wall.drw",
+         [](const CommandLineOptions& o) {
+             EXPECT_TRUE(o.Csv);
+             EXPECT_TRUE(o.CsvByLayer);
+             EXPECT_EQ(o.DrawingPath, "wall.drw");
+         }},
+        {"--mortar 0 wall.drw --csv --count",
+         [](const CommandLineOptions& o) {
+             EXPECT_EQ(o.Command, CliCommand::Count);
+             EXPECT_EQ(o.Lay.MortarWidth, 0);
+             EXPECT_FALSE(o.CsvByLayer);
+         }},
+        {"--count --csv --by-layer --mortar 1000 --waste 5 --styles s.sty wall.drw",
+         [](const CommandLineOptions& o) {
+             EXPECT_TRUE(o.CsvByLayer);
+             EXPECT_EQ(o.Lay.MortarWidth, 1000);
+             EXPECT_EQ(o.WastePercent, 5);
+             EXPECT_EQ(o.StylePath, "s.sty");
+         }},
+        // A flag takes no value: what follows is the drawing.
+        {"--count --csv --by-layer 12", [](const CommandLineOptions& o) { EXPECT_EQ(o.DrawingPath, "12"); }},
+        // The lay commands keep their own --mortar.
+        {"--lay-wall out.drw --length 900 --mortar 12",
+         [](const CommandLineOptions& o) {
+             EXPECT_EQ(o.Command, CliCommand::LayWall);
+             EXPECT_EQ(o.Lay.MortarWidth, 12);
+         }},
+    };
+    for (const GoodCase& c : good) {
+        SCOPED_TRACE(c.Line);
+        const ParsedCommandLine parsed = ParseCommandLine(Args(c.Line));
+        ASSERT_TRUE(parsed.Options) << parsed.Error.toStdString();
+        c.Check(*parsed.Options);
+    }
+
+    const BadCase bad[] = {
+        {"--count --by-layer w.drw", "--by-layer needs --csv"},
+        {"--count --mortar 10 w.drw", "--mortar needs --csv"},
+        {"--count --mortar 0 --by-layer w.drw", "needs --csv"},
+        {"--count --csv --mortar 1001 w.drw", "--mortar: expected a mortar width in mm from 0 to 1000, got \"1001\""},
+        {"--count --csv --mortar -1 w.drw", "--mortar: expected a mortar width in mm from 0 to 1000, got \"-1\""},
+        {"--count --csv --mortar 2.5 w.drw", "--mortar: expected"},
+        {"--count --csv w.drw --mortar", "--mortar: missing value"},
+        {"--count --csv --mortar 5 --mortar 6 w.drw", "--mortar given twice"},
+        {"--count --csv --by-layer --by-layer w.drw", "--by-layer given twice"},
+        {"--render a.png --by-layer w.drw", "--by-layer does not apply to --render"},
+        {"--lay-wall o --length 10 --by-layer", "--by-layer does not apply to --lay-wall"},
+        {"--save-as out.drw --mortar 10 w.drw", "--mortar does not apply to --save-as"},
+        {"--by-layer w.drw", "--by-layer needs a command"},
+    };
+    for (const BadCase& c : bad) {
+        SCOPED_TRACE(c.Line);
+        const ParsedCommandLine parsed = ParseCommandLine(Args(c.Line));
+        EXPECT_FALSE(parsed.Options);
+        EXPECT_TRUE(parsed.Error.contains(QLatin1StringView(c.Error))) << parsed.Error.toStdString();
+    }
+
+    const QString usage = UsageText();
+    EXPECT_TRUE(usage.contains("[--mortar MM] [--by-layer]"));
+}
+
 } // namespace
