@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -154,23 +155,30 @@ std::vector<OverlapPair> EveryPairTried(const Layer& layers, const BrickStyleLis
     return pairs;
 }
 
+// Bricks, blocks, lintels of 1800 and slabs of 600, and a style the
+// catalogue lacks, in every orientation, crowded enough for many pairs and
+// many near misses.
+std::vector<PlacedBrick> CrowdedCourse(std::mt19937& rng, int bricks)
+{
+    const std::int32_t kinds[] = {0, 1, 9, 16, 45, 21, 6, 77};
+    std::vector<PlacedBrick> course;
+    for (int i = 0; i < bricks; ++i)
+        course.push_back({.X = std::int32_t(rng() % 1500) - 750,
+                          .Y = std::int32_t(rng() % 1500) - 750,
+                          .StyleId = kinds[rng() % 8],
+                          .Rotation = std::int32_t(rng() % 24)});
+    return course;
+}
+
 TEST(Overlaps, AgreeWithEveryPairTriedOnACrowdedDrawing)
 {
-    // Bricks, blocks, lintels of 1800 and slabs of 600, and a style the
-    // catalogue lacks, in every orientation, over twelve layers of levels
-    // from 0 to 40, crowded enough for many pairs and many near misses.
+    // Twelve layers of levels from 0 to 40.
     const BrickStyleList styles = BuiltInStyles();
     std::mt19937 rng(7);
     Layer layers;
     for (int slot = 0; slot < 12; ++slot) {
         DrawingLayer layer(QStringLiteral("Layer %1").arg(slot), std::int32_t(rng() % 41));
-        for (int i = 0; i < 250; ++i) {
-            const std::int32_t kinds[] = {0, 1, 9, 16, 45, 21, 6, 77};
-            layer.Bricks.push_back({.X = std::int32_t(rng() % 1500) - 750,
-                                    .Y = std::int32_t(rng() % 1500) - 750,
-                                    .StyleId = kinds[rng() % 8],
-                                    .Rotation = std::int32_t(rng() % 24)});
-        }
+        layer.Bricks = CrowdedCourse(rng, 250);
         layers.LayerSlots[size_t(slot)] = std::move(layer);
     }
     const std::vector<OverlapPair> expected = EveryPairTried(layers, styles);
@@ -186,6 +194,47 @@ TEST(Overlaps, AgreeWithEveryPairTriedOnACrowdedDrawing)
                 At(std::int32_t(1 + rng() % 3), std::int32_t(rng() % 30) * 19 + std::int32_t(rng() % 3),
                    std::int32_t(rng() % 30) * 20, std::int32_t(rng() % 24)));
     EXPECT_EQ(FindOverlaps(grid, Catalogue()), EveryPairTried(grid, Catalogue()));
+}
+
+TEST(Overlaps, NewWorkAgreesWithEveryPairTriedOnACrowdedDrawing)
+{
+    // Work of six courses from slot 3 of a drawing of five layers: three on
+    // layers there, three on layers made 25 up each.
+    const BrickStyleList styles = BuiltInStyles();
+    std::mt19937 rng(11);
+    Layer layers;
+    for (int slot = 0; slot < 5; ++slot) {
+        DrawingLayer layer(QStringLiteral("Layer %1").arg(slot), std::int32_t(rng() % 41));
+        layer.Bricks = CrowdedCourse(rng, 300);
+        layers.LayerSlots[size_t(slot)] = std::move(layer);
+    }
+    std::vector<std::vector<PlacedBrick>> courses;
+    for (int c = 0; c < 6; ++c)
+        courses.push_back(CrowdedCourse(rng, 150));
+
+    // The work laid, each of its bricks tried against each of the drawing's.
+    Layer laid = layers;
+    std::vector<BrickRef> fresh;
+    for (int c = 0; c < 6; ++c) {
+        const int slot = 3 + c;
+        if (!laid.Slot(slot))
+            laid.LayerSlots[size_t(slot)] = DrawingLayer(QStringLiteral("Layer (%1)").arg(slot), 25);
+        for (const PlacedBrick& brick : courses[size_t(c)]) {
+            fresh.push_back({slot, int(laid.Slot(slot)->Bricks.size())});
+            laid.Slot(slot)->Bricks.push_back(brick);
+        }
+    }
+    std::vector<BrickRef> hit;
+    for (const OverlapPair& pair : EveryPairTried(laid, styles)) {
+        const bool firstNew = std::find(fresh.begin(), fresh.end(), pair.First) != fresh.end();
+        const bool secondNew = std::find(fresh.begin(), fresh.end(), pair.Second) != fresh.end();
+        if (firstNew != secondNew)
+            hit.push_back(firstNew ? pair.First : pair.Second);
+    }
+    std::sort(hit.begin(), hit.end());
+    hit.erase(std::unique(hit.begin(), hit.end()), hit.end());
+    ASSERT_GT(hit.size(), 100u);
+    EXPECT_EQ(CountNewOverlaps(layers, styles, 3, courses, 25), hit.size());
 }
 
 TEST(Overlaps, NoLayersOrNoBricksHaveNone)
