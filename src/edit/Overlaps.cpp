@@ -6,7 +6,7 @@
 // work) is searched on the plan alone, and two sheets are searched together
 // only where their heights meet. The boxes of each sheet are sorted into size
 // classes: class 0 holds those whose plan fits a cell of the base size (the
-// power of two nearest above the boxes' usual plan size), class k those that
+// power of two at or above the median box's longer side), class k those that
 // fit a cell 2^k times that; a box then covers at most two cells a side on
 // the grid of its class or any larger one. A pair within one grid is tried in
 // the cells both cover; any other pair by the box of the smaller class (else
@@ -191,8 +191,8 @@ private:
     int BucketShift = 0;
 };
 
-// Calls found(i, j), i < j, at least once for every pair of overlapping
-// boxes (with `crossOnly`, only for pairs of the drawing and new work).
+// Calls found(i, j), i < j, once for every pair of overlapping boxes (with
+// `crossOnly`, only for pairs of a box of the drawing and one of new work).
 template <class Found>
 void ForEachOverlap(const BoxSet& set, bool crossOnly, Found&& found)
 {
@@ -242,7 +242,7 @@ void ForEachOverlap(const BoxSet& set, bool crossOnly, Found&& found)
     }
 
     auto tryPair = [&](std::uint32_t a, std::uint32_t b, std::uint64_t key, const Grid& grid) {
-        if (a == b || !Overlap(boxes[a], boxes[b]) || grid.CornerKey(boxes[a], boxes[b]) != key)
+        if (!Overlap(boxes[a], boxes[b]) || grid.CornerKey(boxes[a], boxes[b]) != key)
             return;
         if (a < b)
             found(a, b);
@@ -333,7 +333,6 @@ std::vector<OverlapPair> FindOverlaps(const Layer& layers, const BrickStyleList&
     });
     // Boxes were added in slot and list order, so their numbers sort as the bricks do.
     std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     auto refOf = [&set](std::uint32_t box) {
         const auto sheet = std::upper_bound(set.Sheets.begin(), set.Sheets.end(), box,
                                             [](std::uint32_t b, const Sheet& s) { return b < s.End; });
@@ -364,6 +363,7 @@ std::size_t CountNewOverlaps(const Layer& layers, const BrickStyleList& styles, 
     ForEachOverlap(set, true, [&](std::uint32_t, std::uint32_t b) { overlapping[b - old] = true; });
     return std::size_t(std::count(overlapping.begin(), overlapping.end(), true));
 }
+
 QString OverlapLine(const Layer& layers, const OverlapPair& pair)
 {
     auto describe = [&layers](const BrickRef& ref) {
