@@ -237,6 +237,25 @@ TEST(Overlaps, NewWorkAgreesWithEveryPairTriedOnACrowdedDrawing)
     EXPECT_EQ(CountNewOverlaps(layers, styles, 3, courses, 25), hit.size());
 }
 
+TEST(Overlaps, PositionsSizesAndLevelsAtTheirLimits)
+{
+    // Bricks at the ends of the 32-bit range, of styles up to 2^31 - 1 mm
+    // (half extents of 2^28 units) and negative sizes, on layers raised and
+    // lowered as far as a level goes.
+    BrickStyleList styles;
+    styles.Append({.Id = 1, .Width = 2147483647, .Length = 2147483647, .Height = 2147483647});
+    styles.Append({.Id = 2, .Width = -2147483647 - 1, .Length = 1000, .Height = 65});
+    styles.Append({.Id = 3, .Width = 102, .Length = 215, .Height = 65});
+    constexpr std::int32_t Low = -2147483647 - 1, High = 2147483647;
+    const std::vector<PlacedBrick> course = {
+        At(1, Low, Low), At(1, High, High), At(2, Low, High, 3), At(3, High, Low), At(3, High - 50, Low),
+        At(1, 0, 0), At(2, 268435456, 0, 0), At(3, Low + 10, Low + 10)};
+    Layer layers = Drawing({{High, course}, {High, course}, {Low, course}, {Low, course}, {High, course}});
+    const std::vector<OverlapPair> expected = EveryPairTried(layers, styles);
+    ASSERT_GT(expected.size(), 20u);
+    EXPECT_EQ(FindOverlaps(layers, styles), expected);
+}
+
 TEST(Overlaps, NoLayersOrNoBricksHaveNone)
 {
     EXPECT_TRUE(FindOverlaps(Layer(), Catalogue()).empty());
