@@ -11,8 +11,8 @@
 // the grid of its class or any larger one. A pair within one grid is tried in
 // the cells both cover; any other pair by the box of the smaller class (else
 // of the lower sheet) looking in the cells it covers on the other's grid.
-// Either way a pair counts only in the cell holding the least corner of their
-// common part, so it is found once however many cells they share.
+// Either way a pair counts only in the cell holding the least corner of the
+// region the two share, so it is found once however many cells they share.
 
 #include "edit/Overlaps.h"
 
@@ -161,7 +161,7 @@ public:
     {
         return std::uint64_t((x - OriginX) >> Shift) << 32 | std::uint64_t((y - OriginY) >> Shift);
     }
-    // The cell holding the least corner of the common part of a and b.
+    // The cell holding the least corner of the region a and b share.
     std::uint64_t CornerKey(const Bounds& a, const Bounds& b) const
     {
         return Key(std::max(a.MinX, b.MinX), std::max(a.MinY, b.MinY));
