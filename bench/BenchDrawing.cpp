@@ -72,6 +72,55 @@ void MakeCulledBenchDrawing(Layer& layers, int brickCount, int inWindow)
     }
 }
 
+void MakeWallBenchDrawing(Layer& layers, int brickCount, int* faults)
+{
+    constexpr int Courses = 10;
+    constexpr int WallBricks = 100;
+    constexpr int Step = 58;     // 215 mm and 10 mm of mortar, as the insert keys step
+    constexpr int Rise = 21;     // 65 mm and 10 mm of mortar
+    constexpr int WallsApart = 200;
+    constexpr int FaultEvery = 1000;
+    layers.Clear();
+    for (int i = 0; i < Courses; ++i) {
+        DrawingLayer layer(QStringLiteral("Course %1").arg(i), i == 0 ? 0 : Rise);
+        layer.Bricks.reserve(size_t(brickCount / Courses + 1));
+        layers.LayerSlots[size_t(i)] = std::move(layer);
+    }
+    const int perCourse = (brickCount + Courses - 1) / Courses;
+    const int walls = (perCourse + WallBricks - 1) / WallBricks;
+    const int alongX = (walls + 1) / 2;
+    int laid = 0;
+    int faulty = 0;
+    for (int course = 0; course < Courses && laid < brickCount; ++course) {
+        const int lap = course % 2 == 1 ? Step / 2 : 0;
+        for (int n = 0; n < perCourse && laid < brickCount; ++n, ++laid) {
+            const int wall = n / WallBricks;
+            const int place = n % WallBricks;
+            int along = place * Step + lap;
+            // Not the last of its wall, so it passes into exactly one brick.
+            if (laid % FaultEvery == FaultEvery / 2 && place + 1 < WallBricks && n + 1 < perCourse &&
+                laid + 1 < brickCount) {
+                along += Step / 2;
+                ++faulty;
+            }
+            PlacedBrick brick;
+            if (wall < alongX) {
+                brick.X = along;
+                brick.Y = wall * WallsApart;
+                brick.Rotation = 7;
+            } else {
+                // Beyond the walls along X, so that no two walls cross.
+                brick.X = WallBricks * Step + WallsApart + (wall - alongX) * WallsApart;
+                brick.Y = along;
+                brick.Rotation = 3;
+            }
+            layers.LayerSlots[size_t(course)]->Bricks.push_back(brick);
+        }
+    }
+    if (faults)
+        *faults = faulty;
+}
+
 std::int64_t CountBricks(const Layer& layers)
 {
     std::int64_t count = 0;

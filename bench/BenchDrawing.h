@@ -23,5 +23,12 @@ void MakeBenchDrawing(Layer& layers, int brickCount, std::uint32_t seed = 202406
 // the window, beyond its right and lower edges, dealt through the same layers.
 void MakeCulledBenchDrawing(Layer& layers, int brickCount, int inWindow);
 
+// `brickCount` default bricks (style 0) laid as they stand in walls: ten
+// courses 21 apart, half a brick's step (29) along on every other one, in
+// walls of 100 stretchers 58 apart, half of the walls along X and half along
+// Y, side by side and clear of each other. Every 1000th brick is laid 29
+// along its wall, through the next brick: `faults` says how many such pairs.
+void MakeWallBenchDrawing(Layer& layers, int brickCount, int* faults = nullptr);
+
 // The number of bricks in slots 0 up to the first empty slot.
 std::int64_t CountBricks(const Layer& layers);

@@ -57,6 +57,7 @@ const std::vector<CommandInfo>& Table()
         {C::WindowManager, "&Windows...", "", true},
         {C::ChooseLayer, "&Choose Layer", "Choose a layer and make it active.", true},
         {C::CountBricks, "Count &Bricks", "", true},
+        {C::CheckOverlaps, "Check &Overlaps", "List the pairs of bricks that pass into each other\nCheck Overlaps", true},
         {C::LayWall, "Lay &Wall...", "Lay a wall or a pier of a style in a bond\nLay Wall", true},
         {C::LayPavement, "Lay &Pavement...", "Lay a rectangle of a style flat in a pattern\nLay Pavement", true},
         {C::NextCourse, "&Next Course\tCtrl+Shift+N",

@@ -58,7 +58,7 @@ std::vector<MenuPopup> DrawingMenu()
           Cmd(C::ZoomIn), Cmd(C::ZoomOut), Cmd(C::ActualSize), Cmd(C::FitDrawing)}},
         {"&Window", {Cmd(C::NewWindow), Cmd(C::WindowManager)}},
         {"Plinthar",
-         {Cmd(C::ChooseLayer), Cmd(C::CountBricks), Separator(), Cmd(C::LayWall), Cmd(C::LayPavement),
+         {Cmd(C::ChooseLayer), Cmd(C::CountBricks), Cmd(C::CheckOverlaps), Separator(), Cmd(C::LayWall), Cmd(C::LayPavement),
           Cmd(C::NextCourse),
           Popup("Next Course &Shift",
                 {Cmd(C::NextCourseNoShift), Cmd(C::NextCourseHalfShift), Cmd(C::NextCourseQuarterShift)})}},

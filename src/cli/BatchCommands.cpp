@@ -5,6 +5,7 @@
 
 #include "edit/BrickCount.h"
 #include "edit/BrickCountCsv.h"
+#include "edit/Overlaps.h"
 #include "filecommands/OpenMessages.h"
 #include "edit/LayWork.h"
 #include "files/DrawingFile.h"
@@ -220,6 +221,24 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
     return WriteBytes(out, report->toUtf8()) ? ExitDone : ExitFileFailed;
 }
 
+// The pairs, a line each, and their number, as Plinthar > Check Overlaps
+// lists them; a script reads the answer from the exit status.
+int RunCheckOverlaps(const CommandLineOptions& options, std::FILE* out, Prompts& prompts)
+{
+    SharedSettings settings;
+    DrawingState view(settings);
+    if (!LoadInputs(options, view, settings, prompts))
+        return ExitFileFailed;
+    const std::vector<OverlapPair> pairs = FindOverlaps(view.Layers(), view.TheBrickTypes);
+    QByteArray text;
+    for (const OverlapPair& pair : pairs)
+        text += OverlapLine(view.Layers(), pair).toUtf8() + '\n';
+    text += OverlapSummary(pairs.size()).toUtf8() + ".\n";
+    if (!WriteBytes(out, text))
+        return ExitFileFailed;
+    return pairs.empty() ? ExitDone : ExitOverlaps;
+}
+
 int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
@@ -300,6 +319,8 @@ int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& 
         return RunRender(options, prompts);
     case CliCommand::Count:
         return RunCount(options, out, prompts);
+    case CliCommand::CheckOverlaps:
+        return RunCheckOverlaps(options, out, prompts);
     case CliCommand::SaveAs:
         return RunSaveAs(options, prompts);
     case CliCommand::SaveStyles:

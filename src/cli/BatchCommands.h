@@ -1,6 +1,7 @@
 #pragma once
 // The commands of the command line that run without a window: render, count,
-// save-as and save-styles, each on a fresh view as a new window builds it.
+// check-overlaps, save-as, save-styles and the lay commands, each on a fresh
+// view as a new window builds it.
 
 #include "cli/CommandLine.h"
 
@@ -12,6 +13,7 @@ class Prompts;
 constexpr int ExitDone = 0;
 constexpr int ExitFileFailed = 1; // a file could not be read or written, or no styles to name
 constexpr int ExitUsage = 2;
+constexpr int ExitOverlaps = 3; // --check-overlaps found bricks through bricks
 
 // Runs options.Command (anything but the editor). Output (the report, help and
 // version texts) goes to `out` byte for byte; messages go to `prompts`. The

@@ -134,6 +134,7 @@ const QList<CommandSpec>& Commands()
          0, 1},
         {CliCommand::Count, "--count", false,
          {"--styles", "--active-layer", "--csv", "--waste", "--mortar", "--by-layer"}, 1, 1},
+        {CliCommand::CheckOverlaps, "--check-overlaps", false, {"--styles"}, 1, 1},
         {CliCommand::SaveAs, "--save-as", true, {}, 1, 1},
         {CliCommand::SaveStyles, "--save-styles", true, {"--styles"}, 0, 0},
         {CliCommand::LayWall, "--lay-wall", true, LayWallOptions() + QStringList{"--styles", "--active-layer"}, 0, 1},
@@ -348,6 +349,10 @@ QString UsageText()
         "      the whole drawing, what to order, or with --by-layer a row per layer and\n"
         "      style. PERCENT 0 to 100 (default 0) is added for waste and rounded up;\n"
         "      the mortar column is worked at a joint of MM mm (0 to 1000, default 10).\n"
+        "  plinthar --check-overlaps [--styles STYLEFILE] DRAWING\n"
+        "      Write each pair of bricks that pass into each other by a drawing unit or\n"
+        "      more, across layers too, to standard output (a line each, LF), then a\n"
+        "      line with their number.\n"
         "  plinthar --save-as OUT DRAWING\n"
         "      Read DRAWING and write it again to OUT.\n"
         "  plinthar --save-styles OUT [--styles STYLEFILE]\n"
@@ -375,7 +380,7 @@ QString UsageText()
         "      Write the program's name and version to standard output.\n"
         "Messages go to standard error. Exit status: 0 done, 1 a file could not be\n"
         "read or written, no styles were loaded or the editor found no display,\n"
-        "2 a usage error.\n");
+        "2 a usage error, 3 --check-overlaps found bricks that overlap.\n");
 }
 
 QString VersionText() { return QString::fromLatin1(VersionLine); }

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-enum class CliCommand { Editor, Render, Count, SaveAs, SaveStyles, LayWall, LayPavement, Help, Version };
+enum class CliCommand { Editor, Render, Count, CheckOverlaps, SaveAs, SaveStyles, LayWall, LayPavement, Help, Version };
 
 struct CommandLineOptions {
     CliCommand Command = CliCommand::Editor;

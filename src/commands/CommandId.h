@@ -34,6 +34,7 @@ enum class CommandId : int {
     PrintCustom = 32806,
     SyncStyle = 32807,
     ExportPicture = 32808,
+    CheckOverlaps = 32809,
     // Laying bricks by the course.
     LayWall = 32820,
     LayPavement = 32821,

@@ -1,5 +1,6 @@
 #include "edit/LayWork.h"
 
+#include "edit/Overlaps.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 #include "model/edits/LayCourses.h"
@@ -27,10 +28,7 @@ QString LayOnLayers(DrawingState& view, const SharedSettings& settings, const La
 
 std::size_t LaidOverlaps(const DrawingState& view, const SharedSettings& settings, const LaidWork& work)
 {
-    (void)view;
-    (void)settings;
-    (void)work;
-    return 0;
+    return CountNewOverlaps(view.Layers(), view.TheBrickTypes, settings.ActiveLayer(), work.Courses, work.Levels);
 }
 
 QString OverlapsText(std::size_t overlaps, const QString& what)

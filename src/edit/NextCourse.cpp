@@ -1,6 +1,7 @@
 #include "edit/NextCourse.h"
 
 #include "edit/Bonds.h"
+#include "edit/Overlaps.h"
 #include "model/DrawingState.h"
 #include "model/Orientation.h"
 #include "model/edits/LayCourses.h"
@@ -113,7 +114,7 @@ std::int32_t CourseShiftDistance(const BrickStyleList& styles, const PlacedBrick
     return std::int32_t(MmToUnits(pitch / (shift == CourseShift::Half ? 2 : 4)));
 }
 
-QString LayNextCourse(DrawingState& view, SharedSettings& settings)
+QString LayNextCourse(DrawingState& view, SharedSettings& settings, std::size_t* overlaps)
 {
     const int active = settings.ActiveLayer();
     const DrawingLayer* layer = Layer::IsSlotIndex(active) ? view.Layers().Slot(active) : nullptr;
@@ -144,9 +145,12 @@ QString LayNextCourse(DrawingState& view, SharedSettings& settings)
         along = std::int32_t(moved);
         brick.Selected = 0;
     }
+    std::vector<std::vector<PlacedBrick>> laid{std::move(course)};
+    const std::vector<std::int32_t> levels{std::int32_t(level)};
+    if (overlaps)
+        *overlaps = CountNewOverlaps(view.Layers(), styles, above, laid, levels);
     view.Document.Push(std::make_unique<LayCourses>(view.Document, QStringLiteral("Next Course"), above,
-                                                    std::vector<std::vector<PlacedBrick>>{std::move(course)},
-                                                    std::vector<std::int32_t>{std::int32_t(level)}));
+                                                    std::move(laid), levels));
     settings.SetActiveLayer(above);
     return {};
 }

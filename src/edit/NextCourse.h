@@ -40,5 +40,6 @@ std::int32_t CourseShiftDistance(const BrickStyleList& styles, const PlacedBrick
                                  std::int32_t mortarWidthMm);
 
 // Lays the next course with settings.NextCourseShift and returns an empty
-// string; or, changing nothing, says why it cannot.
-QString LayNextCourse(DrawingState& view, SharedSettings& settings);
+// string, with in `overlaps` (when given) how many of its bricks pass into
+// bricks already on the layer above; or, changing nothing, says why it cannot.
+QString LayNextCourse(DrawingState& view, SharedSettings& settings, std::size_t* overlaps = nullptr);

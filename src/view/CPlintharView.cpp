@@ -3,6 +3,7 @@
 #include "view/BackBuffer.h"
 #include "view/ExportPictureCommand.h"
 #include "view/LogList.h"
+#include "view/OverlapsCommand.h"
 #include "view/ViewCursor.h"
 #include "view/ViewDialogCommands.h"
 #include "view/ViewPrintCommands.h"
@@ -411,6 +412,7 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::SetMortarWidth:
     case CommandId::ShortcutKeys:
     case CommandId::CountBricks:
+    case CommandId::CheckOverlaps:
     case CommandId::PrintCustom:
     case CommandId::QuickPrint:
     case CommandId::FilePrint:
@@ -468,6 +470,7 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::SetMortarWidth: OpenMortarWidthDialog(*this); break;
     case CommandId::ShortcutKeys: ShowKeyList(*this); break;
     case CommandId::CountBricks: ShowBrickCount(*this); break;
+    case CommandId::CheckOverlaps: CheckOverlapsCommand(*this); break;
     case CommandId::PrintCustom: OpenPrintDialog(*this); break;
     case CommandId::QuickPrint: QuickPrint(*this); break;
     case CommandId::FilePrint:

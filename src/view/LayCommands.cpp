@@ -7,6 +7,7 @@
 #include "view/CPlintharView.h"
 #include "dialogs/CDlgLayPavement.h"
 #include "dialogs/CDlgLayWall.h"
+#include "edit/LayWork.h"
 #include "edit/NextCourse.h"
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
@@ -31,11 +32,15 @@ void OpenLayPavementDialog(CPlintharView& view)
 
 void NextCourseCommand(CPlintharView& view)
 {
-    const QString error = LayNextCourse(view.State(), view.Settings());
+    std::size_t overlaps = 0;
+    const QString error = LayNextCourse(view.State(), view.Settings(), &overlaps);
     if (!error.isEmpty()) {
         view.UserMessages().Show(error, PromptButtons::Ok, PromptIcon::Error);
         return;
     }
     view.State().AppendToLog(QStringLiteral("Next course on layer %1").arg(view.Settings().ActiveLayer()));
+    // Laid all the same, as the lay dialogs lay it; the log says so.
+    if (overlaps > 0)
+        view.State().AppendToLog(OverlapsText(overlaps, QStringLiteral("course")));
     view.RequestRedraw();
 }

@@ -68,7 +68,7 @@ TEST_F(MenuTest, DrawingWindowShowsMenu130WithEveryEntryInOrder)
           "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "Actual Si&ze\tCtrl+0", "&Fit Drawing\tCtrl+9"}},
         {"&Window", {"&New Window", "&Windows..."}},
         {"Plinthar",
-         {"&Choose Layer", "Count &Bricks", "-", "Lay &Wall...", "Lay &Pavement...", "&Next Course\tCtrl+Shift+N",
+         {"&Choose Layer", "Count &Bricks", "Check &Overlaps", "-", "Lay &Wall...", "Lay &Pavement...", "&Next Course\tCtrl+Shift+N",
           ">Next Course &Shift"}},
         {"BrickStyle", {"&Open", "&Save", "Save &As", "S&elect Style", "Sync style to selected brick"}},
         {"Options", {"S&nap to Grid", "Show &Grid", "Set Grid &Size", "Set Mortar &Width", "Manage &Layers"}},
@@ -126,7 +126,8 @@ TEST_F(MenuTest, CommandsWithNoHandlerAreDisabled)
                                  CommandId::AppExit,  CommandId::ShowGrid,   CommandId::StyleOpen,
                                  CommandId::CountBricks, CommandId::ManageLayers, CommandId::SetGridSize,
                                  CommandId::SetMortarWidth, CommandId::ShortcutKeys, CommandId::PrintCustom,
-                                 CommandId::QuickPrint, CommandId::PrintPreview, CommandId::PrintSetup};
+                                 CommandId::QuickPrint, CommandId::PrintPreview, CommandId::PrintSetup,
+                                 CommandId::CheckOverlaps};
     for (CommandId id : enabled)
         EXPECT_TRUE(Entry(frame, id)->isEnabled()) << static_cast<int>(id);
 }
@@ -141,6 +142,9 @@ TEST_F(MenuTest, PromptsGiveStatusTipAndToolTip)
     EXPECT_EQ(CommandTable::StatusTip(CommandId::RedrawView), "Redraw the view");
     EXPECT_EQ(CommandTable::ToolTip(CommandId::FilePrintDirect), "Quick Print");
     EXPECT_EQ(CommandTable::ToolTip(CommandId::ChooseLayer), "");
+    QAction* check = Entry(frame, CommandId::CheckOverlaps);
+    EXPECT_EQ(check->statusTip(), "List the pairs of bricks that pass into each other");
+    EXPECT_EQ(check->toolTip(), "Check Overlaps");
 }
 
 TEST_F(MenuTest, PersonalisedMenusHideNonBasicCommandsUntilExpanded)

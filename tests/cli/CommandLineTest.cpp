@@ -84,6 +84,19 @@ TEST(CommandLine, GoodArgumentListsGiveTheirOptions)
              EXPECT_EQ(o.StylePath, "s.sty");
              EXPECT_EQ(o.ActiveLayer, std::numeric_limits<std::int32_t>::min());
          }},
+        {"--check-overlaps wall.drw",
+         [](const CommandLineOptions& o) {
+             EXPECT_EQ(o.Command, CliCommand::CheckOverlaps);
+             EXPECT_TRUE(o.IsBatch());
+             EXPECT_EQ(o.DrawingPath, "wall.drw");
+             EXPECT_FALSE(o.StylePath);
+         }},
+        {"--styles s.sty wall.drw --check-overlaps",
+         [](const CommandLineOptions& o) {
+             EXPECT_EQ(o.Command, CliCommand::CheckOverlaps);
+             EXPECT_EQ(o.StylePath, "s.sty");
+             EXPECT_EQ(o.DrawingPath, "wall.drw");
+         }},
         {"--save-as copy.drw wall.drw",
          [](const CommandLineOptions& o) {
              EXPECT_EQ(o.Command, CliCommand::SaveAs);
@@ -181,6 +194,11 @@ TEST(CommandLine, BadArgumentListsAreRefusedWithAReason)
         {"--save-styles out.sty --active-layer 1", "--active-layer does not apply"},
         {"--help --styles s.sty", "does not apply to --help"},
         {"--view-mode 1 w.drw", "--view-mode needs a command"},
+        {"--check-overlaps", "--check-overlaps: missing DRAWING"},
+        {"--check-overlaps one.drw two.drw", "only one DRAWING"},
+        {"--check-overlaps --active-layer 1 w.drw", "--active-layer does not apply to --check-overlaps"},
+        {"--check-overlaps --csv w.drw", "--csv does not apply to --check-overlaps"},
+        {"--check-overlaps --count w.drw", "only one command"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.Line);
@@ -243,7 +261,7 @@ TEST(CommandLine, UsageNamesEveryOptionAndVersionIsTheProgramsLine)
     for (const char* option :
          {"--render", "--size", "--styles", "--active-layer", "--view-mode", "--show-grid",
           "--grid-width", "--offset", "--current-style", "--sample-rotation", "--count",
-          "--save-as", "--save-styles", "--help", "--version"})
+          "--save-as", "--save-styles", "--check-overlaps", "--help", "--version"})
         EXPECT_TRUE(usage.contains(QLatin1StringView(option))) << option;
     EXPECT_EQ(VersionText(), "Plinthar, Version 1.0.0.4");
 }

@@ -190,6 +190,13 @@ TEST(LayCommands, AddsToTheDrawingGivenAndSaysWhatIsToothed)
     EXPECT_FALSE(QFile::exists(never));
     const Outcome high = Plinthar({"--lay-wall", never, "--bricks", "4", "--courses", "3", "--active-layer", "1", first});
     EXPECT_EQ(high.Exit, 0) << "layer 1 is the first empty slot";
+
+    // Laid through the stack wall: laid all the same, and said.
+    const Outcome through = Plinthar({"--lay-wall", never, "--bricks", "2", "--bond", "stack", first});
+    EXPECT_EQ(through.Exit, 0) << through.Err.toStdString();
+    EXPECT_TRUE(through.Err.contains("2 bricks on 1 course: 440 mm long, 65 mm high. 2 bricks of the new wall overlap "
+                                     "bricks already there.\n"))
+        << through.Err.toStdString();
 }
 
 } // namespace

@@ -130,6 +130,19 @@ TEST_F(NextCourseTest, FourCoursesOfEachShiftStandWhereABricklayerSetsThem)
     }
 }
 
+TEST_F(NextCourseTest, SaysHowManyOfItsBricksPassIntoBricksAlreadyAbove)
+{
+    LayFirst({.TheBond = Bond::Stack, .LengthBricks = 4, .MortarWidth = 10});
+    std::size_t overlaps = 99;
+    ASSERT_EQ(LayNextCourse(View, Settings, &overlaps), "");
+    EXPECT_EQ(overlaps, 0u) << "a layer made for it is clear";
+    // Again from layer 0: its four bricks go onto the course just laid.
+    Settings.SetActiveLayer(0);
+    ASSERT_EQ(LayNextCourse(View, Settings, &overlaps), "");
+    EXPECT_EQ(overlaps, 4u);
+    EXPECT_EQ(BricksOf(View, 1).size(), 8u) << "laid all the same";
+}
+
 TEST_F(NextCourseTest, ALayerAboveKeepsItsNameLevelAndBricksAndUndoTakesBackOnlyTheCourse)
 {
     LayFirst({.TheBond = Bond::Stack, .LengthBricks = 3, .MortarWidth = 10});
