@@ -134,3 +134,5 @@ void CDlgLayPavement::done(int result)
                                       LengthBox->value(), Start->Typed()};
     QDialog::done(result);
 }
+
+void CDlgLayPavement::ForgetLastValues() { LastPavement.reset(); }

@@ -231,3 +231,5 @@ void CDlgLayWall::done(int result)
                               AlongBox->currentIndex(), Start->Typed()};
     QDialog::done(result);
 }
+
+void CDlgLayWall::ForgetLastValues() { LastWall.reset(); }

@@ -33,6 +33,8 @@ public:
     // there; on an error says so and stays open.
     void accept() override;
     void done(int result) override;
+    // The next dialog opens with the fields' defaults again.
+    static void ForgetLastValues();
 
 private:
     void Refresh();

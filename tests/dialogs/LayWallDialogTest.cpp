@@ -35,6 +35,13 @@ std::vector<std::vector<PlacedBrick>> CoursesOnLayers(const DrawingState& view, 
 
 class LayDialogTest : public ::testing::Test {
 protected:
+    // Each test starts from the dialogs' defaults, not from the last test's values.
+    void SetUp() override
+    {
+        CDlgLayWall::ForgetLastValues();
+        CDlgLayPavement::ForgetLastValues();
+    }
+
     template <typename T>
     T* Field(QDialog& dialog, const char* name)
     {
