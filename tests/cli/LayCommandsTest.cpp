@@ -118,6 +118,9 @@ TEST(LayCommands, CountsOfGeneratedWallsAreTheHandCounts)
         // then 7 stretchers and 6 headers.
         {{"--lay-wall", "--bond", "flemish", "--length", "2320", "--courses", "2"},
          "Count totals|Style 5 Slip SL.1.4 Count 2 |Style 0 Default brick Count 39"},
+        // 1,200 mm high: 16 courses of 75 mm, a half bat at each end of every other.
+        {{"--lay-wall", "--bricks", "1", "--height", "1200"},
+         "Count totals|Style 1 Half bat Count 16 |Style 0 Default brick Count 8"},
         {{"--lay-wall", "--bond", "pier-1.5", "--courses", "6"},
          "Count totals|Style 1 Half bat Count 6 |Style 0 Default brick Count 24"},
         {{"--lay-pavement", "--width", "960", "--length", "480", "--pattern", "herringbone"},
