@@ -33,6 +33,21 @@ LaidWork FailedWork(const QString& error)
     return work;
 }
 
+const BrickStyle* StyleToLay(const BrickStyleList& styles, std::int32_t styleId, std::int32_t mortarWidthMm,
+                             QString& error)
+{
+    const BrickStyle* style = styles.Find(styleId);
+    if (!style)
+        error = QStringLiteral("The catalogue holds no style %1").arg(styleId);
+    else if (mortarWidthMm < 0)
+        error = QStringLiteral("The mortar width cannot be below 0");
+    else if (style->Length < 1 || style->Width < 1 || style->Height < 1)
+        error = QStringLiteral("Style %1 is too small to lay side by side").arg(styleId);
+    else
+        return style;
+    return nullptr;
+}
+
 std::vector<std::int32_t> CourseLevels(int courses, double courseHeightMm)
 {
     std::vector<std::int32_t> levels;

@@ -23,6 +23,11 @@ public:
 
 LaidWork FailedWork(const QString& error);
 
+// The style a piece of work is laid in, or why it cannot be: the catalogue
+// lacks it, the mortar is below 0 or the style has no size.
+const BrickStyle* StyleToLay(const BrickStyleList& styles, std::int32_t styleId, std::int32_t mortarWidthMm,
+                             QString& error);
+
 // The rise of each of `courses` courses `courseHeightMm` apart above the
 // layer below it, each height rounded on its own; the first course's is its
 // rise above a course laid under it.

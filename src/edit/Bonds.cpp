@@ -373,14 +373,11 @@ std::int32_t CoursesInHeight(std::int32_t heightMm, std::int32_t brickHeightMm, 
 
 LaidWork LayWall(const BrickStyleList& styles, const WallRequest& request)
 {
-    const BrickStyle* found = styles.Find(request.StyleId);
+    QString error;
+    const BrickStyle* found = StyleToLay(styles, request.StyleId, request.MortarWidth, error);
     if (!found)
-        return FailedWork(QStringLiteral("The catalogue holds no style %1").arg(request.StyleId));
+        return FailedWork(error);
     const BrickStyle& brick = *found;
-    if (request.MortarWidth < 0)
-        return FailedWork(QStringLiteral("The mortar width cannot be below 0"));
-    if (brick.Length < 1 || brick.Width < 1 || brick.Height < 1)
-        return FailedWork(QStringLiteral("Style %1 is too small to lay side by side").arg(request.StyleId));
     const int courses = request.HeightMm > 0 ? CoursesInHeight(request.HeightMm, brick.Height, request.MortarWidth)
                                              : request.Courses;
     if (request.HeightMm > 0 && courses < 1)

@@ -64,14 +64,11 @@ std::int64_t BricksForPieces(std::vector<CutPiece> pieces, const BrickStyle& bri
 
 LaidWork LayPavement(const BrickStyleList& styles, const PavementRequest& request)
 {
-    const BrickStyle* found = styles.Find(request.StyleId);
+    QString error;
+    const BrickStyle* found = StyleToLay(styles, request.StyleId, request.MortarWidth, error);
     if (!found)
-        return FailedWork(QStringLiteral("The catalogue holds no style %1").arg(request.StyleId));
+        return FailedWork(error);
     const BrickStyle& brick = *found;
-    if (request.MortarWidth < 0)
-        return FailedWork(QStringLiteral("The mortar width cannot be below 0"));
-    if (brick.Length < 1 || brick.Width < 1 || brick.Height < 1)
-        return FailedWork(QStringLiteral("Style %1 is too small to lay side by side").arg(request.StyleId));
     if (request.WidthMm < 0 || request.LengthMm < 0)
         return FailedWork(QStringLiteral("A pavement's width and length cannot be below 0"));
     // A basket's pair must nearly fill its square; herringbone works with any bricks.
