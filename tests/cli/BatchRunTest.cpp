@@ -396,7 +396,7 @@ TEST_F(BatchRun, FilesTooLargeToBeDrawingsAreRefused)
     {
         QFile file(big);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(MaxFileBytes + 1)); // sparse: no byte of it is written
+        ASSERT_TRUE(file.resize(MaxFileBytes() + 1)); // sparse: no byte of it is written
     }
     const QString fifo = Path("endless");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
