@@ -2,7 +2,50 @@
 
 #include "files/BoundedRead.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <atomic>
+#include <limits>
+
+namespace {
+
+// The bound the run started with: the environment is read once, on first use.
+qint64 StartingMaxFileBytes()
+{
+    static const qint64 bound = MaxFileBytesFromSetting(qgetenv(MaxFileBytesVariable));
+    return bound;
+}
+
+// Read by every file read, on any thread, and set at any time.
+std::atomic<qint64>& CurrentMaxFileBytes()
+{
+    static std::atomic<qint64> bound{StartingMaxFileBytes()};
+    return bound;
+}
+
+} // namespace
+
+qint64 MaxFileBytesFromSetting(const QByteArray& value)
+{
+    // Digits alone: no sign, no spaces, no suffix, no other base; a number
+    // past 64 bits fails to convert.
+    if (value.isEmpty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return DefaultMaxFileBytes;
+    bool ok = false;
+    const qint64 bytes = value.toLongLong(&ok);
+    return ok && bytes > 0 ? bytes : DefaultMaxFileBytes;
+}
+
+qint64 MaxFileBytes()
+{
+    return CurrentMaxFileBytes().load(std::memory_order_relaxed);
+}
+
+void SetMaxFileBytes(qint64 bytes)
+{
+    CurrentMaxFileBytes().store(bytes > 0 ? bytes : StartingMaxFileBytes(), std::memory_order_relaxed);
+}
 
 BoundedRead ReadAtMost(QIODevice& in, qint64 limit, QByteArray& bytes, const ProgressStep& step)
 {
@@ -10,8 +53,9 @@ BoundedRead ReadAtMost(QIODevice& in, qint64 limit, QByteArray& bytes, const Pro
     const qint64 known = in.isSequential() ? 0 : std::max<qint64>(in.size() - in.pos(), 0);
     if (known > limit)
         return BoundedRead::TooLarge;
-    // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
-    const qint64 most = limit + 1;
+    // One byte past the limit tells a file of exactly `limit` bytes from a
+    // longer one; a limit of the largest size has no byte past it.
+    const qint64 most = limit < std::numeric_limits<qint64>::max() ? limit + 1 : limit;
     // A file of known size is read into one block, with a byte to spare for
     // the read that finds its end.
     qint64 expected = in.isSequential() ? most : known + 1;

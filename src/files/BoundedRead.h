@@ -7,9 +7,27 @@
 #include <QIODevice>
 #include <functional>
 
-// The most bytes a drawing or a style file may hold: 256 MiB, four times a
-// drawing of a million bricks.
-constexpr qint64 MaxFileBytes = qint64(256) << 20;
+// The most bytes a drawing or a style file may hold unless set otherwise:
+// 256 MiB, four times a drawing of a million bricks.
+constexpr qint64 DefaultMaxFileBytes = qint64(256) << 20;
+
+// The environment variable that sets the bound for a run, in bytes.
+inline constexpr char MaxFileBytesVariable[] = "PLINTHAR_MAX_FILE_BYTES";
+
+// The most bytes a drawing or a style file may hold in this run: the
+// environment's PLINTHAR_MAX_FILE_BYTES, read on the first call, when it is a
+// positive whole number of bytes, and DefaultMaxFileBytes otherwise; or what
+// SetMaxFileBytes set since.
+qint64 MaxFileBytes();
+
+// Sets the bound for the rest of the run; 0 or less goes back to the one the
+// run started with.
+void SetMaxFileBytes(qint64 bytes);
+
+// The bound a value of PLINTHAR_MAX_FILE_BYTES sets: the number it holds when
+// that is a positive whole number of bytes, in decimal digits alone; the
+// default for anything else, an empty or missing value among them.
+qint64 MaxFileBytesFromSetting(const QByteArray& value);
 
 // Long reads report in steps of this many bytes.
 constexpr qint64 ReadStepBytes = qint64(4) << 20;

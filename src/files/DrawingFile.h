@@ -12,7 +12,7 @@
 // pieces of 298 characters.
 struct DrawingReadReport {
     qint64 Size = 0;           // bytes read
-    bool TooLarge = false;     // more than MaxFileBytes: nothing was read
+    bool TooLarge = false;     // more than MaxFileBytes(): nothing was read
     bool FoundLayer = false;   // a line was read as the key "LayerName"
     int LayersNotRead = 0;     // layer blocks after the 50th
     int NamesCut = 0;          // layer names kept to their first 19 characters
@@ -25,7 +25,7 @@ struct DrawingReadReport {
 
 // Reads a drawing into `layers`, which the caller has emptied (slot 0 holds
 // "Layer 0"). Never fails: a truncated or malformed file leaves what was read.
-// A device of more than MaxFileBytes is not read at all.
+// A device of more than MaxFileBytes() is not read at all.
 DrawingReadReport ReadDrawing(QIODevice& in, Layer& layers);
 
 enum class OpenResult { Read, CannotOpen, CannotSeek, TooLarge, Cancelled };

@@ -150,7 +150,7 @@ DrawingReadReport ReadDrawing(QIODevice& in, Layer& layers)
 {
     DrawingReadReport report;
     QByteArray bytes;
-    if (ReadAtMost(in, MaxFileBytes, bytes) == BoundedRead::TooLarge) {
+    if (ReadAtMost(in, MaxFileBytes(), bytes) == BoundedRead::TooLarge) {
         report.TooLarge = true;
         return report;
     }
@@ -173,7 +173,7 @@ DrawingFileRead ReadDrawingFile(const QString& path, Layer& layers, FileKinds ki
     // Reading and then parsing each take about half the time.
     const qint64 total = file.isSequential() ? 0 : 2 * file.size();
     QByteArray bytes;
-    const BoundedRead got = ReadAtMost(file, MaxFileBytes, bytes, step ? [&](qint64 done, qint64) {
+    const BoundedRead got = ReadAtMost(file, MaxFileBytes(), bytes, step ? [&](qint64 done, qint64) {
         return step(done, total);
     } : ProgressStep());
     file.close();

@@ -12,7 +12,7 @@ constexpr int MaxStylesInFile = 10000;
 
 // Replaces `styles` by the styles of the file and returns the number of
 // "StyleName:" blocks read (the count the load message shows). A device of
-// more than MaxFileBytes is not read: `styles` stays as it was and no count
+// more than MaxFileBytes() is not read: `styles` stays as it was and no count
 // comes back.
 std::optional<int> ReadStyles(QIODevice& in, BrickStyleList& styles);
 

@@ -59,7 +59,7 @@ std::int32_t BrickStyle::* NumberField(std::string_view key)
 std::optional<int> ReadStyles(QIODevice& in, BrickStyleList& styles)
 {
     QByteArray bytes;
-    if (ReadAtMost(in, MaxFileBytes, bytes) == BoundedRead::TooLarge)
+    if (ReadAtMost(in, MaxFileBytes(), bytes) == BoundedRead::TooLarge)
         return std::nullopt;
     styles.Clear();
     std::vector<BrickStyle>& list = styles.Styles();

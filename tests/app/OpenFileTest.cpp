@@ -195,7 +195,7 @@ TEST_F(OpenFileTest, WhatReadingLeftOutIsSaidOnceAfterOpening)
 
 TEST_F(OpenFileTest, AFileTooLargeToBeADrawingIsRefusedAtOnce)
 {
-    const QString path = Sparse("big.txt", MaxFileBytes + 1);
+    const QString path = Sparse("big.txt", MaxFileBytes() + 1);
     int progressShown = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -217,12 +217,12 @@ TEST_F(OpenFileTest, AFileTooLargeToBeADrawingIsRefusedAtOnce)
     Press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(Files.Calls.size(), 1);
     EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Save);
-    EXPECT_EQ(QFileInfo(path).size(), MaxFileBytes + 1);
+    EXPECT_EQ(QFileInfo(path).size(), MaxFileBytes() + 1);
 }
 
 TEST_F(OpenFileTest, AStyleFileTooLargeKeepsTheCatalogue)
 {
-    const QString path = Sparse("big.sty", MaxFileBytes + 1);
+    const QString path = Sparse("big.sty", MaxFileBytes() + 1);
     const size_t styles = View().State().TheBrickTypes.Styles().size();
     Answers.Messages.clear();
     Files.Answers = {path};

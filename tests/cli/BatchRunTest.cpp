@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,6 +27,9 @@ struct Outcome {
 class BatchRun : public ::testing::Test {
 protected:
     QTemporaryDir Dir;
+    // Variables set for the program on each run; none of the machine's own
+    // bound on file sizes reaches it, so the default holds unless set here.
+    QProcessEnvironment Settings;
 
     QString Path(const QString& name) const { return Dir.filePath(name); }
 
@@ -45,12 +49,13 @@ protected:
 
     // Runs the binary as a script would on a machine without any display,
     // with `input` piped to its standard input when given.
-    static Outcome Plinthar(const QStringList& arguments, int timeoutMs = 120000,
-                            const std::optional<QByteArray>& input = std::nullopt)
+    Outcome Plinthar(const QStringList& arguments, int timeoutMs = 120000,
+                     const std::optional<QByteArray>& input = std::nullopt) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", MaxFileBytesVariable})
             environment.remove(QString::fromLatin1(name));
+        environment.insert(Settings);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
@@ -390,14 +395,22 @@ private:
     QProcess Writer;
 };
 
+// The bound on file sizes the runs that read to it are given: a few MiB read
+// in a moment, where the default bound would take a slow machine minutes.
+constexpr qint64 LoweredBound = qint64(6) << 20;
+
+QString Sparse(const QString& path, qint64 size)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.resize(size)); // sparse: no byte of it is written
+    return path;
+}
+
 TEST_F(BatchRun, FilesTooLargeToBeDrawingsAreRefused)
 {
-    const QString big = Path("big.drw");
-    {
-        QFile file(big);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(MaxFileBytes + 1)); // sparse: no byte of it is written
-    }
+    Settings.insert(QString::fromLatin1(MaxFileBytesVariable), QString::number(LoweredBound));
+    const QString big = Sparse(Path("big.drw"), LoweredBound + 1);
     const QString fifo = Path("endless");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString drawing = WriteFile("count.drw", CountDrawing());
@@ -428,6 +441,47 @@ TEST_F(BatchRun, FilesTooLargeToBeDrawingsAreRefused)
     EXPECT_EQ(styles.Exit, 1);
     EXPECT_TRUE(styles.Out.isEmpty());
     EXPECT_TRUE(styles.Err.contains("zero is too large to be a brick-style file")) << styles.Err.toStdString();
+}
+
+TEST_F(BatchRun, TheBoundOnFileSizesIsTheSettingOrElse256MiB)
+{
+    constexpr qint64 defaultBound = qint64(256) << 20;
+    // Files of zeros: read as one empty layer when within the bound; a file
+    // over the default is refused by its size, without a byte read.
+    const QString atLowered = Sparse(Path("lowered.drw"), LoweredBound);
+    const QString overLowered = Sparse(Path("over-lowered.drw"), LoweredBound + 1);
+    const QString overDefault = Sparse(Path("over-default.drw"), defaultBound + 1);
+    struct Case {
+        const char* Label;
+        std::optional<QString> Setting; // none: not set at all
+        qint64 Bound;
+    };
+    const Case cases[] = {
+        {"not set", std::nullopt, defaultBound},
+        {"a number of bytes", QString::number(LoweredBound), LoweredBound},
+        {"nothing", QString(), defaultBound},
+        {"zero", QStringLiteral("0"), defaultBound},
+        {"a negative number", QStringLiteral("-") + QString::number(LoweredBound), defaultBound},
+        {"a number with a unit", QStringLiteral("6M"), defaultBound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        Settings.clear();
+        if (c.Setting)
+            Settings.insert(QString::fromLatin1(MaxFileBytesVariable), *c.Setting);
+        for (const QString& path : {atLowered, overLowered, overDefault}) {
+            const QString name = QFileInfo(path).fileName();
+            SCOPED_TRACE(name.toStdString());
+            const bool refused = QFileInfo(path).size() > c.Bound;
+            const Outcome run = Plinthar({"--count", path}, 60000);
+            EXPECT_EQ(run.Exit, refused ? 1 : 0) << run.Err.toStdString();
+            EXPECT_EQ(run.Out.startsWith("Brick Count\r\n"), !refused);
+            EXPECT_EQ(run.Err.contains((name + " is too large to be a drawing").toUtf8()), refused)
+                << run.Err.toStdString();
+            EXPECT_EQ(run.Err.contains((name + " holds no Plinthar drawing").toUtf8()), !refused)
+                << run.Err.toStdString();
+        }
+    }
 }
 
 TEST_F(BatchRun, PipesAndFilesThatAreNotDrawingsAreReadAsBefore)

@@ -8,9 +8,27 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
+
+// The bound the reads to the bound run against: one and a half read steps, so
+// that such a read takes more than one step and ends inside one, and stays
+// quick where the bound of a real run would mean reading 256 MiB.
+constexpr qint64 LoweredBound = ReadStepBytes + ReadStepBytes / 2;
+
+// Sets the bound on file sizes while it lives.
+class BoundOfFiles {
+public:
+    explicit BoundOfFiles(qint64 bytes) : Before(MaxFileBytes()) { SetMaxFileBytes(bytes); }
+    ~BoundOfFiles() { SetMaxFileBytes(Before); }
+    BoundOfFiles(const BoundOfFiles&) = delete;
+    BoundOfFiles& operator=(const BoundOfFiles&) = delete;
+
+private:
+    qint64 Before;
+};
 
 // A pipe as a device: `size` bytes (or no end when negative), handed out a
 // little at a time, as a pipe does.
@@ -68,6 +86,21 @@ TEST(BoundedReadTest, ReadsUpToTheLimitAndRefusesOneByteMore)
     EXPECT_TRUE(bytes.isEmpty());
 }
 
+TEST(BoundedReadTest, TheLargestLimitReadsAsAnyOther)
+{
+    // No byte lies past the largest size, and none is counted there.
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    QBuffer file;
+    file.setData(QByteArray(1000, 'f'));
+    file.open(QIODevice::ReadOnly);
+    PipeDevice pipe(ReadStepBytes + 1000);
+    for (QIODevice* in : {static_cast<QIODevice*>(&file), static_cast<QIODevice*>(&pipe)}) {
+        QByteArray bytes;
+        EXPECT_EQ(ReadAtMost(*in, largest, bytes), BoundedRead::Read);
+        EXPECT_EQ(bytes.size(), in == &file ? 1000 : ReadStepBytes + 1000);
+    }
+}
+
 TEST(BoundedReadTest, StepsFollowTheReadAndMayCancelIt)
 {
     const qint64 size = 3 * ReadStepBytes + 5;
@@ -76,7 +109,7 @@ TEST(BoundedReadTest, StepsFollowTheReadAndMayCancelIt)
     file.open(QIODevice::ReadOnly);
     QList<qint64> seen;
     QByteArray bytes;
-    EXPECT_EQ(ReadAtMost(file, MaxFileBytes, bytes, [&](qint64 done, qint64 total) {
+    EXPECT_EQ(ReadAtMost(file, MaxFileBytes(), bytes, [&](qint64 done, qint64 total) {
                   EXPECT_EQ(total, size);
                   seen << done;
                   return true;
@@ -87,10 +120,81 @@ TEST(BoundedReadTest, StepsFollowTheReadAndMayCancelIt)
 
     file.seek(0);
     int steps = 0;
-    EXPECT_EQ(ReadAtMost(file, MaxFileBytes, bytes, [&](qint64, qint64) { return ++steps < 2; }),
+    EXPECT_EQ(ReadAtMost(file, MaxFileBytes(), bytes, [&](qint64, qint64) { return ++steps < 2; }),
               BoundedRead::Cancelled);
     EXPECT_EQ(steps, 2);
     EXPECT_TRUE(bytes.isEmpty());
+}
+
+TEST(MaxFileBytesTest, ASettingIsAPositiveWholeNumberOfBytesOrNone)
+{
+    struct Case {
+        const char* Value;
+        qint64 Bound;
+    };
+    constexpr qint64 none = DefaultMaxFileBytes;
+    const Case cases[] = {
+        {"6291456", 6291456},
+        {"1", 1},
+        {"0004096", 4096},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"", none},
+        {"0", none},
+        {"000", none},
+        {"-1", none},
+        {"-6291456", none},
+        {"+4096", none},
+        {" 4096", none},
+        {"4096 ", none},
+        {"4096\n", none},
+        {"4M", none},
+        {"4MiB", none},
+        {"4.5", none},
+        {"1e6", none},
+        {"0x1000", none},
+        {"four", none},
+        {"9223372036854775808", none},
+        {"99999999999999999999999", none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(MaxFileBytesFromSetting(QByteArray(c.Value)), c.Bound);
+    }
+    EXPECT_EQ(MaxFileBytesFromSetting(QByteArray()), none);
+}
+
+TEST(MaxFileBytesTest, TheSetBoundHoldsForDrawingsAndStylesUntilSetBack)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsSet(MaxFileBytesVariable)) << "the tests run with the default bound";
+    const QByteArray atBound(4096, '\n');
+    const QByteArray over(4097, '\n');
+    const auto tooLarge = [](const QByteArray& bytes) {
+        QBuffer drawing;
+        drawing.setData(bytes);
+        drawing.open(QIODevice::ReadOnly);
+        Layer layers;
+        layers.ResetToLayer0();
+        const bool drawingRefused = ReadDrawing(drawing, layers).TooLarge;
+        BrickStyleList styles;
+        const bool stylesRefused = ReadStyleBytes(bytes, styles) < 0;
+        EXPECT_EQ(drawingRefused, stylesRefused);
+        return drawingRefused;
+    };
+    {
+        const BoundOfFiles bound(4096);
+        EXPECT_EQ(MaxFileBytes(), 4096);
+        EXPECT_FALSE(tooLarge(atBound));
+        EXPECT_TRUE(tooLarge(over));
+    }
+    EXPECT_EQ(MaxFileBytes(), DefaultMaxFileBytes);
+    EXPECT_FALSE(tooLarge(over));
+    // Nothing, or less, sets back the bound the run started with.
+    for (const qint64 back : {qint64(0), qint64(-1), std::numeric_limits<qint64>::min()}) {
+        SCOPED_TRACE(back);
+        SetMaxFileBytes(4096);
+        SetMaxFileBytes(back);
+        EXPECT_EQ(MaxFileBytes(), DefaultMaxFileBytes);
+    }
 }
 
 class BoundedFileTest : public ::testing::Test {
@@ -106,8 +210,31 @@ protected:
     QTemporaryDir Dir;
 };
 
+TEST_F(BoundedFileTest, TheDefaultBoundIs256MiBAndAFileOverItIsRefusedUnread)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsSet(MaxFileBytesVariable)) << "the tests run with the default bound";
+    EXPECT_EQ(DefaultMaxFileBytes, qint64(256) * 1024 * 1024);
+    EXPECT_EQ(MaxFileBytes(), DefaultMaxFileBytes);
+    // Sparse, and refused by its size: not a byte of it is read.
+    const QString path = Sparse("big.txt", DefaultMaxFileBytes + 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes;
+    EXPECT_EQ(ReadAtMost(file, MaxFileBytes(), bytes), BoundedRead::TooLarge);
+    EXPECT_EQ(file.pos(), 0);
+    Layer layers;
+    layers.ResetToLayer0();
+    const DrawingFileRead read = ReadDrawingFile(path, layers, FileKinds::AnyReadable);
+    EXPECT_EQ(read.Result, OpenResult::TooLarge);
+    EXPECT_TRUE(read.Report.TooLarge);
+    BrickStyleList styles;
+    EXPECT_EQ(ReadStyles(file, styles), std::nullopt);
+    EXPECT_EQ(file.pos(), 0);
+}
+
 TEST_F(BoundedFileTest, DrawingFilesStopAtTheBound)
 {
+    const BoundOfFiles bound(LoweredBound);
     const QString fifo = Dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     struct Case {
@@ -117,7 +244,7 @@ TEST_F(BoundedFileTest, DrawingFilesStopAtTheBound)
         OpenResult Expected;
     };
     const Case cases[] = {
-        {"sparse file one byte over", Sparse("big.txt", MaxFileBytes + 1), FileKinds::RegularOnly, OpenResult::TooLarge},
+        {"sparse file one byte over", Sparse("big.txt", LoweredBound + 1), FileKinds::RegularOnly, OpenResult::TooLarge},
         {"sparse file of 2 GB", Sparse("huge.txt", qint64(2) << 30), FileKinds::AnyReadable, OpenResult::TooLarge},
         {"device without end, for a script", "/dev/zero", FileKinds::AnyReadable, OpenResult::TooLarge},
         {"device without end, in the editor", "/dev/zero", FileKinds::RegularOnly, OpenResult::CannotOpen},
@@ -137,12 +264,18 @@ TEST_F(BoundedFileTest, DrawingFilesStopAtTheBound)
     }
 
     // The bound itself is still a file: read whole, though it holds no drawing.
-    const QString atLimit = Sparse("limit.txt", MaxFileBytes);
+    const QString atLimit = Sparse("limit.txt", LoweredBound);
     QFile file(atLimit);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray bytes;
-    EXPECT_EQ(ReadAtMost(file, MaxFileBytes, bytes), BoundedRead::Read);
-    EXPECT_EQ(bytes.size(), MaxFileBytes);
+    EXPECT_EQ(ReadAtMost(file, MaxFileBytes(), bytes), BoundedRead::Read);
+    EXPECT_EQ(bytes.size(), LoweredBound);
+    Layer layers;
+    layers.ResetToLayer0();
+    const DrawingFileRead read = ReadDrawingFile(atLimit, layers, FileKinds::RegularOnly);
+    EXPECT_EQ(read.Result, OpenResult::Read);
+    EXPECT_FALSE(read.Report.TooLarge);
+    EXPECT_EQ(read.Report.Size, LoweredBound);
 }
 
 TEST_F(BoundedFileTest, ACancelledReadLeavesTheTableAlone)
@@ -186,7 +319,8 @@ TEST_F(BoundedFileTest, ACancelledReadLeavesTheTableAlone)
 
 TEST_F(BoundedFileTest, StyleFilesStopAtTheBound)
 {
-    for (const QString& path : {Sparse("big.sty", MaxFileBytes + 1), QStringLiteral("/dev/zero")}) {
+    const BoundOfFiles bound(LoweredBound);
+    for (const QString& path : {Sparse("big.sty", LoweredBound + 1), QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(path.toStdString());
         BrickStyleList styles;
         styles.Styles().push_back(BrickStyle{.Id = 7, .Name = QStringLiteral("kept")});
@@ -201,10 +335,16 @@ TEST_F(BoundedFileTest, StyleFilesStopAtTheBound)
     EXPECT_EQ(ReadStyles(endless, styles), std::nullopt);
     PipeDevice pipe(1000, '\n');
     EXPECT_EQ(ReadStyles(pipe, styles), 0);
+    // A file of the bound is read whole.
+    QFile file(Sparse("limit.sty", LoweredBound));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadStyles(file, styles), 0);
+    EXPECT_TRUE(file.atEnd());
 }
 
 TEST(BoundedDrawingTest, ADeviceOverTheBoundIsNotReadAtAll)
 {
+    const BoundOfFiles bound(LoweredBound);
     Layer layers;
     layers.ResetToLayer0();
     PipeDevice endless(-1, '\n');

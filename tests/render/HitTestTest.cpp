@@ -116,23 +116,32 @@ TEST_F(HitTestTest, PicksAgreeWithThePaintedPixels)
     index.Prepare(View.Layers(), View.TheBrickTypes);
     ASSERT_TRUE(index.Ready(0, 4) && index.Ready(1, 3));
     const QRect region(480, 160, 260, 260);
-    int indexDisagrees = 0;
+    // Picks at every pixel centre of the region (and a one-pixel rim).
+    const QRect rim = region.adjusted(-1, -1, 1, 1);
+    const auto cell = [&](int x, int y) { return size_t((y - rim.top()) * rim.width() + (x - rim.left())); };
+    std::vector<std::optional<BrickHit>> hits(size_t(rim.width() * rim.height()));
+    int indexDisagrees = 0, selectionMatters = 0;
     for (int slot = 0; slot < 2; ++slot) {
         for (std::size_t i = 0; i < TestLayers(View).Slot(slot)->Bricks.size(); ++i) {
             const BrickHit brick{slot, i};
             SCOPED_TRACE(testing::Message() << "slot " << slot << " brick " << i);
             PaintSelected(brick);
-            // Picks at every pixel centre of the region (and a one-pixel rim).
-            std::vector<char> picked(size_t((region.width() + 2) * (region.height() + 2)));
-            auto pickedAt = [&](int x, int y) -> char& {
-                return picked[size_t((y - region.top() + 1) * (region.width() + 2) + (x - region.left() + 1))];
-            };
-            for (int y = region.top() - 1; y <= region.bottom() + 1; ++y)
-                for (int x = region.left() - 1; x <= region.right() + 1; ++x) {
-                    const std::optional<BrickHit> hit = Pick({x + 0.5, y + 0.5});
-                    pickedAt(x, y) = hit == brick;
-                    indexDisagrees += hit != TopmostBrickAt(View, Settings, Image.size(), {x + 0.5, y + 0.5}, &index);
-                }
+            // The picks depend on the active layer, not on which brick is
+            // selected: asked once for each layer, and again along a diagonal
+            // for each brick to show that the selection changes none.
+            if (i == 0) {
+                for (int y = rim.top(); y <= rim.bottom(); ++y)
+                    for (int x = rim.left(); x <= rim.right(); ++x) {
+                        hits[cell(x, y)] = Pick({x + 0.5, y + 0.5});
+                        indexDisagrees +=
+                            hits[cell(x, y)] != TopmostBrickAt(View, Settings, Image.size(), {x + 0.5, y + 0.5}, &index);
+                    }
+            } else {
+                for (int d = 0; d < rim.width(); ++d)
+                    for (const QPoint at : {rim.topLeft() + QPoint(d, d), rim.topRight() + QPoint(-d, d)})
+                        selectionMatters += hits[cell(at.x(), at.y())] != Pick({at.x() + 0.5, at.y() + 0.5});
+            }
+            auto pickedAt = [&](int x, int y) { return hits[cell(x, y)] == brick; };
             int shown = 0, mismatches = 0;
             for (int y = region.top(); y <= region.bottom(); ++y) {
                 for (int x = region.left(); x <= region.right(); ++x) {
@@ -159,6 +168,7 @@ TEST_F(HitTestTest, PicksAgreeWithThePaintedPixels)
         }
     }
     EXPECT_EQ(indexDisagrees, 0);
+    EXPECT_EQ(selectionMatters, 0);
 }
 
 TEST_F(HitTestTest, BricksThePaintLeavesOutAreNeverPicked)
