@@ -100,6 +100,12 @@ public:
             QPointer<CDlgCsvOptions> dialog = qobject_cast<CDlgCsvOptions*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible() || dialog == Last)
                 return;
+            // Keys typed before the dialog holds the focus would go to the
+            // window under it (on a busy machine its Save as CSV... button,
+            // which would open a second dialog): wait for the focus.
+            const QWidget* focus = QApplication::focusWidget();
+            if (QApplication::activeWindow() != dialog || !focus || !dialog->isAncestorOf(focus))
+                return;
             Last = dialog;
             Started.append(dialog->Choice());
             Answer(*dialog);
