@@ -44,13 +44,18 @@ QString FileName(const QString& path)
     return name.isEmpty() ? path : name;
 }
 
+// What reading the inputs came to: nothing to work on, or the drawing whole,
+// or the drawing without what its file held past the table's bounds.
+enum class Inputs { Unusable, Whole, Cut };
+
 // A fresh view, then the drawing and the style file read into it as Open and
 // the style load read them. Every file is read as it is, drawing or not (one
 // that is not gets a warning); a pipe or a device is read too, as far as the
-// bound on a file's size.
-bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSettings& settings,
-                Prompts& prompts)
+// bound on a file's size. What the read dropped is said as Open says it.
+Inputs LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSettings& settings,
+                  Prompts& prompts)
 {
+    bool cut = false;
     if (options.DrawingPath) {
         view.SetDrawingPath(*options.DrawingPath);
         Layer layers;
@@ -65,30 +70,41 @@ bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSet
             break;
         case OpenResult::TooLarge:
             prompts.Show(QStringLiteral("%1 is too large to be a drawing").arg(FileName(view.DrawingPath())));
-            return false;
+            return Inputs::Unusable;
         case OpenResult::CannotOpen:
         case OpenResult::CannotSeek:
         case OpenResult::Cancelled:
             prompts.Show(OpenFailed);
-            return false;
+            return Inputs::Unusable;
         }
         view.Document.ResetDrawing(std::move(layers));
+        cut = read.Report.DroppedAny();
+        if (cut)
+            prompts.Show(QStringLiteral("Warning: ") + DroppedContentMessage(FileName(view.DrawingPath()), read.Report),
+                         PromptButtons::Ok, PromptIcon::Warning);
     }
     if (options.StylePath) {
         view.StyleFilePath = *options.StylePath;
         QFile file(view.StyleFilePath);
         if (!file.open(QIODevice::ReadOnly)) {
             prompts.Show(OpenFailed);
-            return false;
+            return Inputs::Unusable;
         }
         const std::optional<int> count = LoadStylesInto(file, view, settings);
         if (!count) {
             prompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(FileName(view.StyleFilePath)));
-            return false;
+            return Inputs::Unusable;
         }
         prompts.Show(QStringLiteral("%1  brick styles loaded.").arg(*count));
     }
-    return true;
+    return cut ? Inputs::Cut : Inputs::Whole;
+}
+
+// A written file that lacks what the drawing's file held has lost it: the
+// write is done, but not what was asked.
+int SavedWhole(int saved, Inputs inputs)
+{
+    return saved == ExitDone && inputs == Inputs::Cut ? ExitFileFailed : saved;
 }
 
 // A folder or block device named as the output is refused, and says so.
@@ -149,7 +165,7 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
     DrawingState view(settings);
-    if (!LoadInputs(options, view, settings, prompts))
+    if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
     ApplyRenderOptions(options, view, settings);
 
@@ -198,7 +214,7 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
 {
     SharedSettings settings;
     DrawingState view(settings);
-    if (!LoadInputs(options, view, settings, prompts))
+    if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
     if (options.ActiveLayer)
         settings.SetActiveLayer(*options.ActiveLayer);
@@ -227,7 +243,7 @@ int RunCheckOverlaps(const CommandLineOptions& options, std::FILE* out, Prompts&
 {
     SharedSettings settings;
     DrawingState view(settings);
-    if (!LoadInputs(options, view, settings, prompts))
+    if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
     const std::vector<OverlapPair> pairs = FindOverlaps(view.Layers(), view.TheBrickTypes);
     QByteArray text;
@@ -243,16 +259,17 @@ int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
     DrawingState view(settings);
-    if (!LoadInputs(options, view, settings, prompts))
+    const Inputs inputs = LoadInputs(options, view, settings, prompts);
+    if (inputs == Inputs::Unusable)
         return ExitFileFailed;
-    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts);
+    return SavedWhole(ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts), inputs);
 }
 
 int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
     DrawingState view(settings);
-    if (!LoadInputs(options, view, settings, prompts))
+    if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
     return ReportSave(SaveStyleFile(options.OutPath, view.TheBrickTypes), options.OutPath, prompts);
 }
@@ -263,7 +280,8 @@ int RunLay(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
     DrawingState view(settings);
-    if (!LoadInputs(options, view, settings, prompts))
+    const Inputs inputs = LoadInputs(options, view, settings, prompts);
+    if (inputs == Inputs::Unusable)
         return ExitFileFailed;
     if (options.ActiveLayer)
         settings.SetActiveLayer(*options.ActiveLayer);
@@ -307,7 +325,7 @@ int RunLay(const CommandLineOptions& options, Prompts& prompts)
                                                                         : QStringLiteral("wall")));
     if (!work.Note.isEmpty())
         prompts.Show(work.Note);
-    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts);
+    return SavedWhole(ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts), inputs);
 }
 
 } // namespace

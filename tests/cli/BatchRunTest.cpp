@@ -500,7 +500,8 @@ TEST_F(BatchRun, PipesAndFilesThatAreNotDrawingsAreReadAsBefore)
     EXPECT_EQ(piped.Out, CountReport);
 
     // A photo is read as the one empty layer, and written as one; a drawing
-    // of 51 layers loses the last without a word, as before.
+    // of 51 layers is read as its first 50, with the editor's warning, and
+    // the copy that lacks the last is no success.
     std::string layers;
     for (int i = 0; i < 51; ++i)
         layers += "LayerName\r\nL" + std::to_string(i) + "\r\nLevel\r\n0\r\n";
@@ -513,12 +514,15 @@ TEST_F(BatchRun, PipesAndFilesThatAreNotDrawingsAreReadAsBefore)
         EXPECT_EQ(count.Exit, 0) << count.Err.toStdString();
         EXPECT_TRUE(count.Out.startsWith("Brick Count\r\n"));
         const Outcome save = Plinthar({"--save-as", copy, input});
-        EXPECT_EQ(save.Exit, 0) << save.Err.toStdString();
+        EXPECT_EQ(save.Exit, input == png ? 0 : 1) << save.Err.toStdString();
         EXPECT_TRUE(save.Err.contains("File Saved OK")) << save.Err.toStdString();
-        // The photo is named in a warning; of the layers not read there is no word.
+        // Each is named in its own warning.
         const QByteArray warning = "Warning: wall.png holds no Plinthar drawing.";
-        EXPECT_EQ(save.Err.contains("drawing"), input == png) << save.Err.toStdString();
+        const QByteArray layersLost =
+            "Warning: many.drw: 1 layer after the 50th was not read; saving will not keep them.\n";
         EXPECT_EQ(save.Err.contains(warning), input == png) << save.Err.toStdString();
+        EXPECT_EQ(save.Err.contains(layersLost), input == many) << save.Err.toStdString();
+        EXPECT_EQ(count.Err.contains(layersLost), input == many) << count.Err.toStdString();
     }
     EXPECT_EQ(ReadFile(copy).count("LayerName\r\n"), 50);
     EXPECT_EQ(Plinthar({"--save-as", copy, png}).Exit, 0);
