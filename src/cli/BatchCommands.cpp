@@ -44,6 +44,14 @@ QString FileName(const QString& path)
     return name.isEmpty() ? path : name;
 }
 
+// The catalogue is empty only when a style file held no style; that file is named.
+QString NoStylesMessage(const DrawingState& view)
+{
+    if (view.StyleFilePath.isEmpty())
+        return NoStyles;
+    return NoStyles + QStringLiteral(": %1 holds none").arg(view.StyleFilePath);
+}
+
 // What reading the inputs came to: nothing to work on, or the drawing whole,
 // or the drawing without what its file held past the table's bounds.
 enum class Inputs { Unusable, Whole, Cut };
@@ -167,6 +175,11 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
     DrawingState view(settings);
     if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
+    // The sample panel and every brick are painted from the catalogue.
+    if (view.TheBrickTypes.IsEmpty()) {
+        prompts.Show(NoStylesMessage(view), PromptButtons::Ok, PromptIcon::Error);
+        return ExitFileFailed;
+    }
     ApplyRenderOptions(options, view, settings);
 
     // The parser let through only names whose format is known.
@@ -223,7 +236,7 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
         BuildCountReport(counts, view.TheBrickTypes, settings.ActiveLayer());
     // The CSV stops where the report stops: bricks and no catalogue to name them.
     if (!report) {
-        prompts.Show(NoStyles, PromptButtons::Ok, PromptIcon::Error);
+        prompts.Show(NoStylesMessage(view), PromptButtons::Ok, PromptIcon::Error);
         return ExitFileFailed;
     }
     if (options.Csv)
@@ -245,6 +258,11 @@ int RunCheckOverlaps(const CommandLineOptions& options, std::FILE* out, Prompts&
     DrawingState view(settings);
     if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
+    // Bricks without sizes overlap nothing; "no bricks overlap" would be a guess.
+    if (view.TheBrickTypes.IsEmpty() && CountByStyle(view.Layers()).HasBricks()) {
+        prompts.Show(NoStylesMessage(view), PromptButtons::Ok, PromptIcon::Error);
+        return ExitFileFailed;
+    }
     const std::vector<OverlapPair> pairs = FindOverlaps(view.Layers(), view.TheBrickTypes);
     QByteArray text;
     for (const OverlapPair& pair : pairs)
@@ -271,11 +289,17 @@ int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
     DrawingState view(settings);
     if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
+    // A style file of no styles opens as no catalogue at all.
+    if (view.TheBrickTypes.IsEmpty()) {
+        prompts.Show(NoStylesMessage(view), PromptButtons::Ok, PromptIcon::Error);
+        return ExitFileFailed;
+    }
     return ReportSave(SaveStyleFile(options.OutPath, view.TheBrickTypes), options.OutPath, prompts);
 }
 
 // The wall or pavement laid on the drawing as the editor lays it, then the
-// drawing written to OUT. A style or size that cannot be laid is a usage error.
+// drawing written to OUT. Work that cannot be laid there (a style or size the
+// generator refuses, an active layer the drawing lacks) leaves OUT alone.
 int RunLay(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
@@ -316,7 +340,7 @@ int RunLay(const CommandLineOptions& options, Prompts& prompts)
     const std::size_t overlaps = work.Error.isEmpty() ? LaidOverlaps(view, settings, work) : 0;
     if (const QString refused = LayOnLayers(view, settings, work, name); !refused.isEmpty()) {
         prompts.Show(refused);
-        return ExitUsage;
+        return ExitFileFailed;
     }
     const bool pier = options.Command == CliCommand::LayWall && IsPier(lay.TheBond.value_or(Bond::Stretcher));
     prompts.Show(LaidSummary(work, overlaps,

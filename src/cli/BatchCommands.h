@@ -11,8 +11,10 @@ class Prompts;
 
 // Exit statuses of the program.
 constexpr int ExitDone = 0;
-constexpr int ExitFileFailed = 1; // a file could not be read or written, or no styles to name
-constexpr int ExitUsage = 2;
+// A file could not be read or written, what was written lacks what the
+// drawing's file held, or the drawing or the catalogue cannot be used.
+constexpr int ExitFileFailed = 1;
+constexpr int ExitUsage = 2; // only ever with the pointer to --help
 constexpr int ExitOverlaps = 3; // --check-overlaps found bricks through bricks
 
 // Runs options.Command (anything but the editor). Output (the report, help and

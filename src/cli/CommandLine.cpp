@@ -378,9 +378,13 @@ QString UsageText()
         "      Write this text to standard output.\n"
         "  plinthar -V | --version\n"
         "      Write the program's name and version to standard output.\n"
-        "Messages go to standard error. Exit status: 0 done, 1 a file could not be\n"
-        "read or written, no styles were loaded or the editor found no display,\n"
-        "2 a usage error, 3 --check-overlaps found bricks that overlap.\n");
+        "Messages go to standard error, among them what a DRAWING held that was not\n"
+        "read (layers after the 50th, the ends of long names and lines); the command\n"
+        "still does its work. Exit status: 0 done; 1 a file could not be read or\n"
+        "written, --save-as or a lay command wrote a drawing that lacks what was not\n"
+        "read, no styles were loaded, a wall or pavement cannot be laid as asked, or\n"
+        "the editor found no display; 2 a usage error, said on one line with a\n"
+        "pointer to --help; 3 --check-overlaps found bricks that overlap.\n");
 }
 
 QString VersionText() { return QString::fromLatin1(VersionLine); }

@@ -184,12 +184,12 @@ TEST(LayCommands, AddsToTheDrawingGivenAndSaysWhatIsToothed)
                                     "(102.5 x 102 x 65 mm) for Default brick.\n"))
         << lapped.Err.toStdString();
 
-    // A style the catalogue lacks, or layers past the last, are usage errors; nothing is written.
+    // A style the catalogue lacks, or layers past the last, cannot be laid; nothing is written.
     const QString never = dir.filePath(QStringLiteral("never.txt"));
     const Outcome missing = Plinthar({"--lay-wall", never, "--bricks", "4", "--style", "77"});
-    EXPECT_EQ(missing.Exit, 2);
+    EXPECT_EQ(missing.Exit, 1);
     EXPECT_TRUE(missing.Err.contains("The catalogue holds no style 77")) << missing.Err.toStdString();
-    EXPECT_EQ(Plinthar({"--lay-wall", never, "--bricks", "4", "--active-layer", "3", first}).Exit, 2);
+    EXPECT_EQ(Plinthar({"--lay-wall", never, "--bricks", "4", "--active-layer", "3", first}).Exit, 1);
     EXPECT_FALSE(QFile::exists(never));
     const Outcome high = Plinthar({"--lay-wall", never, "--bricks", "4", "--courses", "3", "--active-layer", "1", first});
     EXPECT_EQ(high.Exit, 0) << "layer 1 is the first empty slot";

@@ -67,6 +67,44 @@ TEST(ManualPage, NamesTheOptionsOfHelp)
     EXPECT_EQ(Sorted(tagged), Sorted(help));
 }
 
+// Blanks and line breaks as one blank, so that a phrase is found across lines.
+QString Words(const QString& text) { return text.simplified(); }
+
+TEST(ManualPage, TellsTheExitStatusesAsHelpDoes)
+{
+    const QString help = Words(Help().section(QStringLiteral("Exit status:"), 1));
+    const QString statuses =
+        PlainManualPage().section(QStringLiteral(".SH EXIT STATUS"), 1).section(QStringLiteral(".SH "), 0, 0);
+    ASSERT_FALSE(help.isEmpty());
+    ASSERT_FALSE(statuses.isEmpty());
+    // What each status stands for, in the words of both.
+    struct Status {
+        const char* Number;
+        QStringList Phrases;
+    };
+    const Status table[] = {
+        {"0", {"done"}},
+        {"1",
+         {"could not be read or written", "--save-as or a lay command wrote a drawing that lacks what was not read",
+          "no styles were loaded", "cannot be laid as asked", "found no display"}},
+        {"2", {"usage error", "--help"}},
+        {"3", {"--check-overlaps", "overlap"}},
+    };
+    for (const Status& status : table) {
+        SCOPED_TRACE(status.Number);
+        const QString tag = QStringLiteral(".TP\n.B %1\n").arg(QLatin1StringView(status.Number));
+        ASSERT_TRUE(statuses.contains(tag)) << statuses.toStdString();
+        const QString entry = Words(statuses.section(tag, 1).section(QStringLiteral(".TP\n"), 0, 0));
+        // In help, from the status's number to the next.
+        const QString inHelp = help.section(QStringLiteral("%1 ").arg(QLatin1StringView(status.Number)), 1)
+                                   .section(QRegularExpression(QStringLiteral("; \\d ")), 0, 0);
+        for (const QString& phrase : status.Phrases) {
+            EXPECT_TRUE(entry.contains(phrase, Qt::CaseInsensitive)) << phrase.toStdString() << " in " << entry.toStdString();
+            EXPECT_TRUE(inHelp.contains(phrase, Qt::CaseInsensitive)) << phrase.toStdString() << " in " << inHelp.toStdString();
+        }
+    }
+}
+
 TEST(ManualPage, OptionWordsAreFoundAsTheyAreWritten)
 {
     EXPECT_EQ(Sorted(Options(QStringLiteral("plinthar --render OUT.png [--size WxH] -h | --help"))),
