@@ -65,15 +65,16 @@ VisibleFaces VisibleFaces::Of(const PaintContext& scene, std::size_t tileBytes)
     // the screen needs no bitmap of its own size.
     const std::size_t rowBytes = std::size_t(size.width()) * BytesPerPixel;
     const int bandHeight = int(std::clamp<std::size_t>(tileBytes / rowBytes, 1, std::size_t(size.height())));
+    // One image serves every band in turn.
+    QImage ids(size.width(), bandHeight, QImage::Format_RGB32);
+    if (ids.isNull()) {
+        visible.All = true;
+        return visible;
+    }
     std::vector<bool> shown;
     std::size_t painted = 0;
     for (int top = 0; top < size.height(); top += bandHeight) {
         const int rows = std::min(bandHeight, size.height() - top);
-        QImage ids(size.width(), rows, QImage::Format_RGB32);
-        if (ids.isNull()) {
-            visible.All = true;
-            return visible;
-        }
         ids.fill(QColor::fromRgb(0xFF000000u));
         const QRect band(0, top, size.width(), rows);
         FacePainterById faces(band);
@@ -103,7 +104,7 @@ VisibleFaces VisibleFaces::Of(const PaintContext& scene, std::size_t tileBytes)
         }
         painted = faces.Count;
         shown.resize(painted, false);
-        for (int y = 0; y < ids.height(); ++y) {
+        for (int y = 0; y < rows; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(ids.constScanLine(y));
             for (int x = 0; x < ids.width(); ++x)
                 if (const std::uint32_t id = line[x] & 0xFFFFFFu)

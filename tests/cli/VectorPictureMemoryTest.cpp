@@ -76,8 +76,14 @@ TEST(VectorPictureMemory, SvgAndPdfOfTheLargestWindowPeakFarBelowItsBitmap)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(SmallDrawing);
     }
-    // A bitmap of 16384 x 16384 alone is 1 GiB.
+    // A bitmap of 16384 x 16384 alone is 1 GiB. The sanitizers' shadow and
+    // quarantine add some 40 MB to the program's figure (about 95 MB in their
+    // build, 1.2 GB with such a bitmap), so there the bound is looser.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long MostKiB = 200L * 1000 * 1000 / 1024;
+#else
     constexpr long MostKiB = 100L * 1000 * 1000 / 1024;
+#endif
     struct Case {
         const char* name;
         QByteArray starts;
