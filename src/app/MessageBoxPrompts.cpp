@@ -23,7 +23,8 @@ QMessageBox::Icon BoxIcon(PromptIcon icon)
 QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
 {
     switch (buttons) {
-    case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNo:
+    case PromptButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     case PromptButtons::RecoverDiscard: return QMessageBox::NoButton;
@@ -47,6 +48,8 @@ PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons,
         box.exec();
         return box.clickedButton() == discard ? PromptAnswer::Discard : PromptAnswer::Recover;
     }
+    if (buttons == PromptButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Cancel: return PromptAnswer::Cancel;
     case QMessageBox::Yes: return PromptAnswer::Yes;
@@ -56,7 +59,7 @@ PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons,
     case QMessageBox::Discard: return PromptAnswer::Discard;
     default:
         // Escape or the close box answers the box's "no" button.
-        if (buttons == PromptButtons::YesNo)
+        if (buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoDefaultNo)
             return PromptAnswer::No;
         return buttons == PromptButtons::OkCancel || buttons == PromptButtons::SaveDiscardCancel
             ? PromptAnswer::Cancel

@@ -9,6 +9,7 @@
 #include "files/SaveFile.h"
 #include "platform/FileChooser.h"
 #include "platform/Prompts.h"
+#include "platform/ReplaceQuestion.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -91,7 +92,7 @@ void CDlgCountBricks::SaveAsCsv()
         return;
     LastCsvChoice = options.Choice();
     const QString path = CsvChooser->Choose(FileChooserMode::Save, CsvSuggestedPath);
-    if (path.isEmpty())
+    if (path.isEmpty() || !MayReplace(UserPrompts, path))
         return;
     const QByteArray csv = BuildCsv(LastCsvChoice);
     // A window must not hang on a pipe that nobody reads.

@@ -35,7 +35,7 @@ public:
     using CsvBuilder = std::function<QByteArray(const CountCsvChoice& choice)>;
     // Shows "Save as CSV...", which asks for the rows and the waste allowance,
     // then writes what `build` gives for them where `chooser` says, starting
-    // at `suggestedPath`.
+    // at `suggestedPath`; a file there is replaced only when the user says so.
     void OfferCsv(CsvBuilder build, FileChooser& chooser, const QString& suggestedPath);
     // The "Save as CSV..." button. The next save starts from the last choice.
     void SaveAsCsv();

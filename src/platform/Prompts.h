@@ -5,7 +5,9 @@
 
 #include <QString>
 
-enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel, RecoverDiscard };
+// YesNoDefaultNo is Yes and No with No the default, which Return and Escape
+// answer: for a question whose Yes loses a file.
+enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel, RecoverDiscard, YesNoDefaultNo };
 enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard, Recover };
 

@@ -13,7 +13,8 @@ PromptAnswer StreamPrompts::Show(const QString& text, PromptButtons buttons, Pro
         return PromptAnswer::Cancel;
     if (buttons == PromptButtons::RecoverDiscard)
         return PromptAnswer::Recover;
-    return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+    return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoDefaultNo ? PromptAnswer::Yes
+                                                                                       : PromptAnswer::Ok;
 }
 
 PromptAnswer RecordingPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon icon)
@@ -27,7 +28,8 @@ PromptAnswer RecordingPrompts::Show(const QString& text, PromptButtons buttons, 
         return PromptAnswer::Discard;
     if (buttons == PromptButtons::RecoverDiscard)
         return PromptAnswer::Recover;
-    return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
+    return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoDefaultNo ? PromptAnswer::Yes
+                                                                                       : PromptAnswer::Ok;
 }
 
 QStringList RecordingPrompts::Texts() const

@@ -13,8 +13,13 @@ class VisibleFaces {
 public:
     // Paints the layers of the scene, each brick face (fill and outline) in a
     // colour of its own on an image of the client area, and keeps the faces
-    // whose colour is left anywhere. ctx is only read.
+    // whose colour is left anywhere. ctx is only read. The image is painted in
+    // bands of whole rows of at most `tileBytes` each (a row at the least), so
+    // that a picture of any size needs no more than that.
     static VisibleFaces Of(const PaintContext& ctx);
+    static VisibleFaces Of(const PaintContext& ctx, std::size_t tileBytes);
+    // 32 MiB: one band for any screen's window.
+    static constexpr std::size_t MostTileBytes = std::size_t(32) << 20;
 
     // How many brick faces the layers paint, and how many of them show.
     std::size_t Painted() const { return Shown.size(); }

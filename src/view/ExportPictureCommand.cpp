@@ -9,6 +9,7 @@
 #include "files/SaveFile.h"
 #include "picture/PictureWriter.h"
 #include "platform/Prompts.h"
+#include "platform/ReplaceQuestion.h"
 #include "render/ViewZoom.h"
 
 #include <QDir>
@@ -60,6 +61,8 @@ bool WriteViewPicture(CPlintharView& view, const ExportChoice& choice)
         view.UserMessages().Show(problem, PromptButtons::Ok, PromptIcon::Warning);
         return false;
     }
+    if (!MayReplace(view.UserMessages(), choice.Path))
+        return false;
     const PictureFormat format = PictureFormatOf(choice.Path).value_or(PictureFormat::Png);
     // The anchor test sees the window's client area, as in the window.
     const PictureScene scene{view.State(), view.Settings(), view.size(), choice.Options,

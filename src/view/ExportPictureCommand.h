@@ -23,6 +23,7 @@ ExportDialog& ExportPictureDialog();
 
 void ExportPicture(CPlintharView& view);
 
-// Writes the view's picture to choice.Path; false after telling the user why not.
+// Writes the view's picture to choice.Path, asking first before it replaces a
+// file; false after telling the user why not, or when told not to replace.
 // The PNG with neither option is the window's own picture, pixel for pixel.
 bool WriteViewPicture(CPlintharView& view, const ExportChoice& choice);

@@ -1,7 +1,7 @@
 // File > Export Picture... through the real frame: the dialog with its file
 // chooser and options, the PNG that is the window's picture, SVG and PDF by
-// the extension, a name of no picture format refused, and a drawing left as
-// it was.
+// the extension, a name of no picture format refused, a file that is there
+// replaced only when the user says so, and a drawing left as it was.
 
 #include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
@@ -170,6 +170,54 @@ TEST_F(ExportPictureCommandTest, CancelWritesNothingAndAFolderIsRefused)
     EXPECT_EQ(Answers.Texts(),
               QStringList{"Export Picture:\nError: " + Dir.filePath("out.png") + " is a folder, not a file."});
     EXPECT_TRUE(QDir(Dir.filePath("out.png")).isEmpty());
+}
+
+TEST_F(ExportPictureCommandTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysYes)
+{
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        QByteArray written; // how the file starts once replaced
+    };
+    const Case cases[] = {
+        {"wall.png", PromptAnswer::Yes, "\x89PNG"},
+        {"wall.png", PromptAnswer::No, {}},
+        {"wall.svg", PromptAnswer::Yes, "<?xml"},
+        {"wall.PDF", PromptAnswer::No, {}},
+        {"wall.pdf", PromptAnswer::Yes, "%PDF-"},
+    };
+    const QByteArray old = "the picture that was there\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << (c.answer == PromptAnswer::Yes ? " Yes" : " No"));
+        const QString path = Dir.filePath(c.name);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(old);
+        }
+        Answers.Messages.clear();
+        Answers.Answers = {c.answer};
+        Choose(ExportChoice{path, {}});
+        Export();
+        // The file's own name, a warning, No the default.
+        ASSERT_EQ(Answers.Messages.size(), 1);
+        EXPECT_EQ(Answers.Messages[0].Text, QStringLiteral("%1 already exists. Replace it?").arg(c.name));
+        EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::YesNoDefaultNo);
+        EXPECT_EQ(Answers.Messages[0].Icon, PromptIcon::Warning);
+        const QByteArray bytes = ReadAll(path);
+        if (c.answer == PromptAnswer::No) {
+            EXPECT_EQ(bytes, old) << "No leaves the file as it was";
+        } else {
+            EXPECT_TRUE(bytes.startsWith(c.written));
+            if (QByteArray(c.name).endsWith(".png")) {
+                EXPECT_EQ(QImage(path, "PNG").convertToFormat(QImage::Format_RGB32), View().Picture());
+            }
+        }
+        // Nothing is written beside it either.
+        const QStringList names{"wall.png", "wall.svg", "wall.PDF", "wall.pdf"};
+        for (const QString& entry : QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            EXPECT_TRUE(names.contains(entry)) << entry.toStdString();
+    }
 }
 
 } // namespace

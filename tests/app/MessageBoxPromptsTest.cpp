@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,12 @@ TEST(MessageBoxPromptsTest, ShowsTheButtonsAndIconAndReturnsThePressedButton)
          QMessageBox::Cancel, PromptAnswer::Cancel},
         {PromptButtons::OkCancel, PromptIcon::Information, QMessageBox::Ok | QMessageBox::Cancel,
          QMessageBox::Information, QMessageBox::NoButton, PromptAnswer::Cancel},
+        {PromptButtons::YesNoDefaultNo, PromptIcon::Warning, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Warning, QMessageBox::Yes, PromptAnswer::Yes},
+        {PromptButtons::YesNoDefaultNo, PromptIcon::Warning, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Warning, QMessageBox::No, PromptAnswer::No},
+        {PromptButtons::YesNoDefaultNo, PromptIcon::Warning, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Warning, QMessageBox::NoButton, PromptAnswer::No},
     };
     MessageBoxPrompts prompts;
     for (const BoxCase& c : cases) {
@@ -89,5 +96,54 @@ TEST(MessageBoxPromptsTest, TheRecoveryQuestionTakesADeliberateAnswer)
         EXPECT_EQ(texts, (QStringList{"&Recover", "Discard"}));
         EXPECT_TRUE(defaultIsRecover);
         EXPECT_TRUE(stayedUp);
+    }
+}
+
+TEST(MessageBoxPromptsTest, ReturnAnswersTheDefaultButtonOfEachQuestion)
+{
+    struct Case {
+        PromptButtons Buttons;
+        QMessageBox::StandardButton Default;
+        QMessageBox::StandardButton Focus;
+        PromptAnswer Return;
+    };
+    // The replace question's default is No, which holds the focus, so Space
+    // answers No too; the plain question sets none, as before, and Return
+    // presses Yes, which holds the focus.
+    const Case cases[] = {
+        {PromptButtons::YesNoDefaultNo, QMessageBox::No, QMessageBox::No, PromptAnswer::No},
+        {PromptButtons::YesNo, QMessageBox::NoButton, QMessageBox::Yes, PromptAnswer::Yes},
+    };
+    MessageBoxPrompts prompts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Buttons));
+        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        QMessageBox::StandardButton shownFocus = QMessageBox::NoButton;
+        bool typed = false;
+        // Return goes to the box only once it is the active window and holds
+        // the focus; before that it would go to whatever window is under it.
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const QWidget* focus = QApplication::focusWidget();
+            if (typed || !box || !box->isVisible() || QApplication::activeWindow() != box || !focus ||
+                !box->isAncestorOf(focus))
+                return;
+            typed = true;
+            if (box->defaultButton())
+                shownDefault = box->standardButton(box->defaultButton());
+            if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+                shownFocus = box->standardButton(button);
+            QTest::keyClick(box, Qt::Key_Return);
+            if (box && box->isVisible())
+                box->reject();
+        });
+        poll.start();
+        EXPECT_EQ(prompts.Show("w.png already exists. Replace it?", c.Buttons, PromptIcon::Warning), c.Return);
+        poll.stop();
+        EXPECT_TRUE(typed);
+        EXPECT_EQ(shownDefault, c.Default);
+        EXPECT_EQ(shownFocus, c.Focus);
     }
 }

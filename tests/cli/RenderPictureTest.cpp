@@ -184,4 +184,31 @@ TEST_F(RenderPicture, SvgAndPdfAreWrittenByTheirExtensionInAnyCase)
     EXPECT_TRUE(ReadAll(Path("wall.pdf")).contains("/MediaBox [0 0 640.000000 480.000000]"));
 }
 
+TEST_F(RenderPicture, AFileThatIsThereIsReplacedWithoutAQuestion)
+{
+    // As command-line tools do: a script has nobody to answer.
+    const QString drawing = WriteDrawing();
+    for (const char* name : {"old.png", "old.svg", "old.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString fresh = Path(QStringLiteral("fresh-") + name);
+        const Outcome first = Plinthar({"--render", fresh, "--size", "320x200", drawing});
+        ASSERT_EQ(first.Exit, 0) << first.Err.toStdString();
+        {
+            QFile file(Path(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("the picture that was there\n");
+        }
+        const Outcome over = Plinthar({"--render", Path(name), "--size", "320x200", drawing});
+        EXPECT_EQ(over.Exit, 0);
+        EXPECT_EQ(over.Err, first.Err) << "nothing more is said";
+        EXPECT_FALSE(over.Err.contains("already exists"));
+        if (QByteArray(name).endsWith(".png")) {
+            EXPECT_EQ(ReadAll(Path(name)), ReadAll(fresh));
+        } else {
+            EXPECT_FALSE(ReadAll(Path(name)).contains("the picture that was there"));
+            EXPECT_EQ(ReadAll(Path(name)).left(5), ReadAll(fresh).left(5));
+        }
+    }
+}
+
 } // namespace

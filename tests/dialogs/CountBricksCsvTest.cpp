@@ -1,7 +1,8 @@
 // The count dialog's "Save as CSV...": offered only with a CSV, the choice of
 // rows and waste asked first and worked from the keyboard, then the file
-// chooser in save mode, the bytes as built for that choice whatever the box
-// holds, and a clear message for a file that cannot be written.
+// chooser in save mode, the question before a file that is there is
+// replaced, the bytes as built for that choice whatever the box holds, and a
+// clear message for a file that cannot be written.
 
 #include "dialogs/CDlgCountBricks.h"
 
@@ -187,13 +188,56 @@ TEST_F(CountBricksCsvTest, WritesTheTotalsAsBuiltWhereTheChooserSays)
     EXPECT_EQ(prompts.Texts(), QStringList{"The list has been saved as CSV to\n" + path});
     EXPECT_TRUE(dialog->isVisible()) << "saving leaves the dialog open";
 
-    // Again over the same file, which is replaced.
+    // Again over the same file, which is replaced once the user says so.
     prompts.Messages.clear();
     chooser.Answers = {path};
     QTest::mouseClick(SaveButton(), Qt::LeftButton);
     EXPECT_EQ(answerer.Started.size(), 2);
     EXPECT_EQ(ReadFile(path), TotalsBytes);
-    EXPECT_EQ(prompts.Messages.size(), 1);
+    EXPECT_EQ(prompts.Texts(), (QStringList{"bill of bricks.csv already exists. Replace it?",
+                                            "The list has been saved as CSV to\n" + path}));
+}
+
+TEST_F(CountBricksCsvTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysYes)
+{
+    const QByteArray old = "layer,what was there\n";
+    struct Case {
+        PromptAnswer answer;
+        QByteArray bytes;
+        QStringList after; // what is said after the question
+    };
+    const QString path = Dir.filePath("wall.csv");
+    const Case cases[] = {
+        {PromptAnswer::No, old, {}},
+        {PromptAnswer::Yes, TotalsBytes, {"The list has been saved as CSV to\n" + path}},
+    };
+    OptionsAnswerer answerer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer == PromptAnswer::Yes ? "Yes" : "No");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(old);
+        }
+        prompts.Messages.clear();
+        prompts.Answers = {c.answer};
+        Built.clear();
+        Open();
+        chooser.Answers = {path};
+        QTest::mouseClick(SaveButton(), Qt::LeftButton);
+        ASSERT_GE(prompts.Messages.size(), 1);
+        // The file's own name, a warning, No the default.
+        EXPECT_EQ(prompts.Messages[0].Text, "wall.csv already exists. Replace it?");
+        EXPECT_EQ(prompts.Messages[0].Buttons, PromptButtons::YesNoDefaultNo);
+        EXPECT_EQ(prompts.Messages[0].Icon, PromptIcon::Warning);
+        EXPECT_EQ(prompts.Texts().mid(1), c.after);
+        EXPECT_EQ(ReadFile(path), c.bytes);
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"wall.csv"})
+            << "nothing is written beside it";
+        EXPECT_EQ(Built.isEmpty(), c.answer == PromptAnswer::No);
+        EXPECT_TRUE(dialog->isVisible());
+    }
 }
 
 TEST_F(CountBricksCsvTest, OptionsOpenOverTheCountAtTotalsWithNoWaste)
