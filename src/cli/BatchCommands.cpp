@@ -9,6 +9,7 @@
 #include "filecommands/OpenMessages.h"
 #include "edit/LayWork.h"
 #include "files/DrawingFile.h"
+#include "files/FileErrors.h"
 #include "files/SaveFile.h"
 #include "files/StyleLoad.h"
 #include "model/DrawingState.h"
@@ -64,12 +65,13 @@ bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSet
                              PromptButtons::Ok, PromptIcon::Warning);
             break;
         case OpenResult::TooLarge:
-            prompts.Show(QStringLiteral("%1 is too large to be a drawing").arg(FileName(view.DrawingPath())));
+            // Named as given: "zero" alone would not say which file.
+            prompts.Show(QStringLiteral("%1 is too large to be a drawing").arg(view.DrawingPath()));
             return false;
         case OpenResult::CannotOpen:
         case OpenResult::CannotSeek:
         case OpenResult::Cancelled:
-            prompts.Show(OpenFailed);
+            prompts.Show(WithPathAndReason(OpenFailed, view.DrawingPath(), read.Reason));
             return false;
         }
         view.Document.ResetDrawing(std::move(layers));
@@ -78,12 +80,12 @@ bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSet
         view.StyleFilePath = *options.StylePath;
         QFile file(view.StyleFilePath);
         if (!file.open(QIODevice::ReadOnly)) {
-            prompts.Show(OpenFailed);
+            prompts.Show(WithPathAndReason(OpenFailed, view.StyleFilePath, file.errorString()));
             return false;
         }
         const std::optional<int> count = LoadStylesInto(file, view, settings);
         if (!count) {
-            prompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(FileName(view.StyleFilePath)));
+            prompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(view.StyleFilePath));
             return false;
         }
         prompts.Show(QStringLiteral("%1  brick styles loaded.").arg(*count));
@@ -98,7 +100,7 @@ int ReportNotAFile(const QString& path, Prompts& prompts)
     return ExitFileFailed;
 }
 
-int ReportSave(SaveResult result, const QString& path, Prompts& prompts)
+int ReportSave(SaveResult result, const QString& path, const QString& reason, Prompts& prompts)
 {
     switch (result) {
     case SaveResult::Saved:
@@ -106,14 +108,14 @@ int ReportSave(SaveResult result, const QString& path, Prompts& prompts)
         prompts.Show(QStringLiteral("File Saved OK"));
         return ExitDone;
     case SaveResult::CannotCreate:
-        prompts.Show(CreateFailed);
+        prompts.Show(WithPathAndReason(CreateFailed, path, reason));
         return ExitFileFailed;
     case SaveResult::NotAFile:
         return ReportNotAFile(path, prompts);
     case SaveResult::WriteFailed:
         break;
     }
-    prompts.Show(WriteFailed);
+    prompts.Show(WithPathAndReason(WriteFailed, path, reason));
     return ExitFileFailed;
 }
 
@@ -174,7 +176,8 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
         // Vectors are painted straight into the file.
         write = [&](QIODevice& out) { return WriteVectorPicture(format, scene, out, report); };
     }
-    const SaveResult saved = SaveToPath(options.OutPath, write);
+    QString reason;
+    const SaveResult saved = SaveToPath(options.OutPath, write, PipeWait::ForReader, &reason);
     if (format != PictureFormat::Png)
         FinishPaint(report, view, settings, prompts);
 
@@ -183,14 +186,14 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
     case SaveResult::WrittenInto:
         return ExitDone;
     case SaveResult::CannotCreate:
-        prompts.Show(CreateFailed);
+        prompts.Show(WithPathAndReason(CreateFailed, options.OutPath, reason));
         return ExitFileFailed;
     case SaveResult::NotAFile:
         return ReportNotAFile(options.OutPath, prompts);
     case SaveResult::WriteFailed:
         break;
     }
-    prompts.Show(ImageWriteFailed);
+    prompts.Show(WithPathAndReason(ImageWriteFailed, options.OutPath, reason));
     return ExitFileFailed;
 }
 
@@ -245,7 +248,9 @@ int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
     DrawingState view(settings);
     if (!LoadInputs(options, view, settings, prompts))
         return ExitFileFailed;
-    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts);
+    QString reason;
+    const SaveResult saved = SaveDrawingFile(options.OutPath, view.Layers(), PipeWait::ForReader, &reason);
+    return ReportSave(saved, options.OutPath, reason, prompts);
 }
 
 int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
@@ -254,7 +259,9 @@ int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
     DrawingState view(settings);
     if (!LoadInputs(options, view, settings, prompts))
         return ExitFileFailed;
-    return ReportSave(SaveStyleFile(options.OutPath, view.TheBrickTypes), options.OutPath, prompts);
+    QString reason;
+    const SaveResult saved = SaveStyleFile(options.OutPath, view.TheBrickTypes, PipeWait::ForReader, &reason);
+    return ReportSave(saved, options.OutPath, reason, prompts);
 }
 
 // The wall or pavement laid on the drawing as the editor lays it, then the
@@ -307,7 +314,9 @@ int RunLay(const CommandLineOptions& options, Prompts& prompts)
                                                                         : QStringLiteral("wall")));
     if (!work.Note.isEmpty())
         prompts.Show(work.Note);
-    return ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts);
+    QString reason;
+    const SaveResult saved = SaveDrawingFile(options.OutPath, view.Layers(), PipeWait::ForReader, &reason);
+    return ReportSave(saved, options.OutPath, reason, prompts);
 }
 
 } // namespace
