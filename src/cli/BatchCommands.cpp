@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <cerrno>
+
 namespace {
 
 const QString OpenFailed = QStringLiteral("File Open:\nError: failed to open the file");
@@ -36,6 +38,17 @@ bool WriteBytes(std::FILE* out, const QByteArray& bytes)
 {
     const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
     return std::fflush(out) == 0 && written == std::size_t(bytes.size());
+}
+
+// What a command prints: a standard output that takes it not (a full disk, a
+// closed pipe) is named with the system's reason.
+bool WriteOutput(std::FILE* out, const QByteArray& bytes, Prompts& prompts)
+{
+    errno = 0;
+    if (WriteBytes(out, bytes))
+        return true;
+    prompts.Show(CannotText("write", QStringLiteral("standard output"), SystemReason(errno ? errno : EIO)));
+    return false;
 }
 
 // Files are named in messages without their folders.
@@ -214,14 +227,15 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
         return ExitFileFailed;
     }
     if (options.Csv)
-        return WriteBytes(out, BuildCountCsv(counts, view.TheBrickTypes,
+        return WriteOutput(out, BuildCountCsv(counts, view.TheBrickTypes,
                                              {.Rows = options.CsvByLayer ? CountCsvRows::ByLayer : CountCsvRows::Totals,
                                               .WastePercent = options.WastePercent.value_or(0),
-                                              .MortarWidth = options.Lay.MortarWidth.value_or(settings.MortarWidth)}))
+                                              .MortarWidth = options.Lay.MortarWidth.value_or(settings.MortarWidth)}),
+                       prompts)
                    ? ExitDone
                    : ExitFileFailed;
     // The report is written as UTF-8; its line ends stay CR LF.
-    return WriteBytes(out, report->toUtf8()) ? ExitDone : ExitFileFailed;
+    return WriteOutput(out, report->toUtf8(), prompts) ? ExitDone : ExitFileFailed;
 }
 
 // The pairs, a line each, and their number, as Plinthar > Check Overlaps
@@ -237,7 +251,7 @@ int RunCheckOverlaps(const CommandLineOptions& options, std::FILE* out, Prompts&
     for (const OverlapPair& pair : pairs)
         text += OverlapLine(view.Layers(), pair).toUtf8() + '\n';
     text += OverlapSummary(pairs.size()).toUtf8() + ".\n";
-    if (!WriteBytes(out, text))
+    if (!WriteOutput(out, text, prompts))
         return ExitFileFailed;
     return pairs.empty() ? ExitDone : ExitOverlaps;
 }
@@ -338,9 +352,9 @@ int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& 
     case CliCommand::LayPavement:
         return RunLay(options, prompts);
     case CliCommand::Help:
-        return WriteBytes(out, UsageText().toUtf8()) ? ExitDone : ExitFileFailed;
+        return WriteOutput(out, UsageText().toUtf8(), prompts) ? ExitDone : ExitFileFailed;
     case CliCommand::Version:
-        return WriteBytes(out, (VersionText() + QLatin1Char('\n')).toUtf8()) ? ExitDone
+        return WriteOutput(out, (VersionText() + QLatin1Char('\n')).toUtf8(), prompts) ? ExitDone
                                                                                : ExitFileFailed;
     case CliCommand::Editor:
         break;

@@ -117,4 +117,25 @@ TEST_F(FileErrorMessages, AFullDiskSaysNoSpaceLeft)
     EXPECT_FALSE(QFile::exists(fresh));
 }
 
+TEST_F(FileErrorMessages, AStandardOutputThatTakesNothingIsNamedWithTheReason)
+{
+    const QString drawing = WriteFile("one.drw", "LayerName\r\nLayer 0\r\nLevel\r\n0\r\n");
+    const QStringList commands[] = {{"--count", drawing}, {"--count", "--csv", drawing},
+                                    {"--check-overlaps", drawing}, {"--help"}};
+    for (const QStringList& arguments : commands) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(process.readAllStandardError().endsWith("Cannot write standard output: No space left on device\n"));
+    }
+}
+
 } // namespace
