@@ -93,7 +93,10 @@ bool LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSet
         view.StyleFilePath = *options.StylePath;
         QFile file(view.StyleFilePath);
         if (!file.open(QIODevice::ReadOnly)) {
-            prompts.Show(WithPathAndReason(OpenFailed, view.StyleFilePath, file.errorString()));
+            // In the same words as a drawing's folder.
+            const QString reason = QFileInfo(view.StyleFilePath).isDir() ? NotRegularFileReason(view.StyleFilePath)
+                                                                         : file.errorString();
+            prompts.Show(WithPathAndReason(OpenFailed, view.StyleFilePath, reason));
             return false;
         }
         const std::optional<int> count = LoadStylesInto(file, view, settings);

@@ -257,6 +257,7 @@ TEST_F(BatchRun, UnreadableOrUnwritableFilesFail)
         {{"--count", missing}, openFailed + missing + noEntry},
         {{"--count", Dir.path()}, openFailed + Dir.path() + ": Is a directory\n"},
         {{"--count", "--styles", missing, drawing}, openFailed + missing + noEntry},
+        {{"--count", "--styles", Dir.path(), drawing}, openFailed + Dir.path() + ": Is a directory\n"},
         {{"--save-as", Path("copy.drw"), missing}, openFailed + missing + noEntry},
         {{"--render", Path("out.png"), missing}, openFailed + missing + noEntry},
         {{"--save-styles", Path("s.sty"), "--styles", missing}, openFailed + missing + noEntry},

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class FileErrorsTest : public ::testing::Test {
@@ -29,6 +31,7 @@ protected:
         ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
         Put(Path("plain"), "not a folder");
         Put(Path("locked/wall.txt"), "old drawing");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600), 0);
     }
 
     QString Path(const QString& name) const { return Dir.filePath(name); }
@@ -72,6 +75,8 @@ TEST_F(FileErrorsTest, AFailedSaveGivesTheSystemsReason)
         {"folder of 300 characters", Path(longName + "/wall.txt"), SaveResult::CannotCreate, "File name too long"},
         {"device that is always full", QStringLiteral("/dev/full"), SaveResult::WriteFailed,
          "No space left on device"},
+        // A window does not wait for a reader that may never come.
+        {"pipe that nobody reads", Path("pipe"), SaveResult::CannotCreate, "No such device or address"},
     };
     const Layer drawing = LargeDrawing();
     for (const auto& c : cases) {
