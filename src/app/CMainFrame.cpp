@@ -102,6 +102,9 @@ CChildFrame* CMainFrame::NewDrawingWindow()
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     if (Recovery)
         child->KeepRecoveryIn(*Recovery);
+    // Until the next status tip, as a message pane holds a prompt.
+    connect(child->View(), &CPlintharView::StatusText, StatusPanes,
+            [this](const QString& text) { StatusPanes->showMessage(text); });
     connect(child->View(), &CPlintharView::FileUsed, this, [this, child](const QString& path) {
         Recent.Add(path);
         Recent.Save();

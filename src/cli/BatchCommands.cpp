@@ -9,6 +9,7 @@
 #include "filecommands/OpenMessages.h"
 #include "edit/LayWork.h"
 #include "files/DrawingFile.h"
+#include "files/FileErrors.h"
 #include "files/SaveFile.h"
 #include "files/StyleLoad.h"
 #include "model/DrawingState.h"
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#include <cerrno>
 
 namespace {
 
@@ -35,6 +38,17 @@ bool WriteBytes(std::FILE* out, const QByteArray& bytes)
 {
     const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
     return std::fflush(out) == 0 && written == std::size_t(bytes.size());
+}
+
+// What a command prints: a standard output that takes it not (a full disk, a
+// closed pipe) is named with the system's reason.
+bool WriteOutput(std::FILE* out, const QByteArray& bytes, Prompts& prompts)
+{
+    errno = 0;
+    if (WriteBytes(out, bytes))
+        return true;
+    prompts.Show(CannotText("write", QStringLiteral("standard output"), SystemReason(errno ? errno : EIO)));
+    return false;
 }
 
 // Files are named in messages without their folders.
@@ -77,12 +91,13 @@ Inputs LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedS
                              PromptButtons::Ok, PromptIcon::Warning);
             break;
         case OpenResult::TooLarge:
-            prompts.Show(QStringLiteral("%1 is too large to be a drawing").arg(FileName(view.DrawingPath())));
+            // Named as given: "zero" alone would not say which file.
+            prompts.Show(QStringLiteral("%1 is too large to be a drawing").arg(view.DrawingPath()));
             return Inputs::Unusable;
         case OpenResult::CannotOpen:
         case OpenResult::CannotSeek:
         case OpenResult::Cancelled:
-            prompts.Show(OpenFailed);
+            prompts.Show(WithPathAndReason(OpenFailed, view.DrawingPath(), read.Reason));
             return Inputs::Unusable;
         }
         view.Document.ResetDrawing(std::move(layers));
@@ -95,12 +110,15 @@ Inputs LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedS
         view.StyleFilePath = *options.StylePath;
         QFile file(view.StyleFilePath);
         if (!file.open(QIODevice::ReadOnly)) {
-            prompts.Show(OpenFailed);
+            // In the same words as a drawing's folder.
+            const QString reason = QFileInfo(view.StyleFilePath).isDir() ? NotRegularFileReason(view.StyleFilePath)
+                                                                         : file.errorString();
+            prompts.Show(WithPathAndReason(OpenFailed, view.StyleFilePath, reason));
             return Inputs::Unusable;
         }
         const std::optional<int> count = LoadStylesInto(file, view, settings);
         if (!count) {
-            prompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(FileName(view.StyleFilePath)));
+            prompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(view.StyleFilePath));
             return Inputs::Unusable;
         }
         prompts.Show(QStringLiteral("%1  brick styles loaded.").arg(*count));
@@ -122,7 +140,7 @@ int ReportNotAFile(const QString& path, Prompts& prompts)
     return ExitFileFailed;
 }
 
-int ReportSave(SaveResult result, const QString& path, Prompts& prompts)
+int ReportSave(SaveResult result, const QString& path, const QString& reason, Prompts& prompts)
 {
     switch (result) {
     case SaveResult::Saved:
@@ -130,14 +148,14 @@ int ReportSave(SaveResult result, const QString& path, Prompts& prompts)
         prompts.Show(QStringLiteral("File Saved OK"));
         return ExitDone;
     case SaveResult::CannotCreate:
-        prompts.Show(CreateFailed);
+        prompts.Show(WithPathAndReason(CreateFailed, path, reason));
         return ExitFileFailed;
     case SaveResult::NotAFile:
         return ReportNotAFile(path, prompts);
     case SaveResult::WriteFailed:
         break;
     }
-    prompts.Show(WriteFailed);
+    prompts.Show(WithPathAndReason(WriteFailed, path, reason));
     return ExitFileFailed;
 }
 
@@ -203,7 +221,8 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
         // Vectors are painted straight into the file.
         write = [&](QIODevice& out) { return WriteVectorPicture(format, scene, out, report); };
     }
-    const SaveResult saved = SaveToPath(options.OutPath, write);
+    QString reason;
+    const SaveResult saved = SaveToPath(options.OutPath, write, PipeWait::ForReader, &reason);
     if (format != PictureFormat::Png)
         FinishPaint(report, view, settings, prompts);
 
@@ -212,14 +231,14 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
     case SaveResult::WrittenInto:
         return ExitDone;
     case SaveResult::CannotCreate:
-        prompts.Show(CreateFailed);
+        prompts.Show(WithPathAndReason(CreateFailed, options.OutPath, reason));
         return ExitFileFailed;
     case SaveResult::NotAFile:
         return ReportNotAFile(options.OutPath, prompts);
     case SaveResult::WriteFailed:
         break;
     }
-    prompts.Show(ImageWriteFailed);
+    prompts.Show(WithPathAndReason(ImageWriteFailed, options.OutPath, reason));
     return ExitFileFailed;
 }
 
@@ -240,14 +259,15 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
         return ExitFileFailed;
     }
     if (options.Csv)
-        return WriteBytes(out, BuildCountCsv(counts, view.TheBrickTypes,
+        return WriteOutput(out, BuildCountCsv(counts, view.TheBrickTypes,
                                              {.Rows = options.CsvByLayer ? CountCsvRows::ByLayer : CountCsvRows::Totals,
                                               .WastePercent = options.WastePercent.value_or(0),
-                                              .MortarWidth = options.Lay.MortarWidth.value_or(settings.MortarWidth)}))
+                                              .MortarWidth = options.Lay.MortarWidth.value_or(settings.MortarWidth)}),
+                       prompts)
                    ? ExitDone
                    : ExitFileFailed;
     // The report is written as UTF-8; its line ends stay CR LF.
-    return WriteBytes(out, report->toUtf8()) ? ExitDone : ExitFileFailed;
+    return WriteOutput(out, report->toUtf8(), prompts) ? ExitDone : ExitFileFailed;
 }
 
 // The pairs, a line each, and their number, as Plinthar > Check Overlaps
@@ -268,7 +288,7 @@ int RunCheckOverlaps(const CommandLineOptions& options, std::FILE* out, Prompts&
     for (const OverlapPair& pair : pairs)
         text += OverlapLine(view.Layers(), pair).toUtf8() + '\n';
     text += OverlapSummary(pairs.size()).toUtf8() + ".\n";
-    if (!WriteBytes(out, text))
+    if (!WriteOutput(out, text, prompts))
         return ExitFileFailed;
     return pairs.empty() ? ExitDone : ExitOverlaps;
 }
@@ -280,7 +300,9 @@ int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
     const Inputs inputs = LoadInputs(options, view, settings, prompts);
     if (inputs == Inputs::Unusable)
         return ExitFileFailed;
-    return SavedWhole(ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts), inputs);
+    QString reason;
+    const SaveResult saved = SaveDrawingFile(options.OutPath, view.Layers(), PipeWait::ForReader, &reason);
+    return SavedWhole(ReportSave(saved, options.OutPath, reason, prompts), inputs);
 }
 
 int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
@@ -294,7 +316,9 @@ int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
         prompts.Show(NoStylesMessage(view), PromptButtons::Ok, PromptIcon::Error);
         return ExitFileFailed;
     }
-    return ReportSave(SaveStyleFile(options.OutPath, view.TheBrickTypes), options.OutPath, prompts);
+    QString reason;
+    const SaveResult saved = SaveStyleFile(options.OutPath, view.TheBrickTypes, PipeWait::ForReader, &reason);
+    return ReportSave(saved, options.OutPath, reason, prompts);
 }
 
 // The wall or pavement laid on the drawing as the editor lays it, then the
@@ -349,7 +373,9 @@ int RunLay(const CommandLineOptions& options, Prompts& prompts)
                                                                         : QStringLiteral("wall")));
     if (!work.Note.isEmpty())
         prompts.Show(work.Note);
-    return SavedWhole(ReportSave(SaveDrawingFile(options.OutPath, view.Layers()), options.OutPath, prompts), inputs);
+    QString reason;
+    const SaveResult saved = SaveDrawingFile(options.OutPath, view.Layers(), PipeWait::ForReader, &reason);
+    return SavedWhole(ReportSave(saved, options.OutPath, reason, prompts), inputs);
 }
 
 } // namespace
@@ -371,9 +397,9 @@ int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& 
     case CliCommand::LayPavement:
         return RunLay(options, prompts);
     case CliCommand::Help:
-        return WriteBytes(out, UsageText().toUtf8()) ? ExitDone : ExitFileFailed;
+        return WriteOutput(out, UsageText().toUtf8(), prompts) ? ExitDone : ExitFileFailed;
     case CliCommand::Version:
-        return WriteBytes(out, (VersionText() + QLatin1Char('\n')).toUtf8()) ? ExitDone
+        return WriteOutput(out, (VersionText() + QLatin1Char('\n')).toUtf8(), prompts) ? ExitDone
                                                                                : ExitFileFailed;
     case CliCommand::Editor:
         break;

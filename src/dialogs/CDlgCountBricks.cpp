@@ -6,6 +6,7 @@
 
 #include "dialogs/ChooserControls.h"
 #include "dialogs/ClipboardText.h"
+#include "files/FileErrors.h"
 #include "files/SaveFile.h"
 #include "platform/FileChooser.h"
 #include "platform/Prompts.h"
@@ -96,7 +97,12 @@ void CDlgCountBricks::SaveAsCsv()
         return;
     const QByteArray csv = BuildCsv(LastCsvChoice);
     // A window must not hang on a pipe that nobody reads.
-    switch (SaveToPath(path, [&csv](QIODevice& out) { return out.write(csv) == csv.size(); }, PipeWait::Never)) {
+    QString reason;
+    const SaveResult result =
+        SaveToPath(path, [&csv](QIODevice& out) { return out.write(csv) == csv.size(); }, PipeWait::Never, &reason);
+    if ((result == SaveResult::CannotCreate || result == SaveResult::WriteFailed) && ReportFileError)
+        ReportFileError(CannotText("write", path, reason));
+    switch (result) {
     case SaveResult::Saved:
     case SaveResult::WrittenInto:
         UserPrompts.Show(QStringLiteral("The list has been saved as CSV to\n%1").arg(path));

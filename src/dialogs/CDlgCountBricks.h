@@ -40,6 +40,9 @@ public:
     // The "Save as CSV..." button. The next save starts from the last choice.
     void SaveAsCsv();
 
+    // Hears which file Save as CSV could not write, and why, beside its box.
+    std::function<void(const QString& line)> ReportFileError;
+
 private:
     Prompts& UserPrompts;
     ClipboardText* Clipboard;

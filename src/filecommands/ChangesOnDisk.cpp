@@ -1,9 +1,11 @@
 #include "filecommands/ChangesOnDisk.h"
 
 #include "filecommands/DrawingCommands.h"
+#include "filecommands/FileErrorReport.h"
 #include "filecommands/LargeFileProgress.h"
 #include "filecommands/OpenMessages.h"
 #include "files/DrawingFile.h"
+#include "files/FileErrors.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 #include "model/edits/ReplaceDrawing.h"
@@ -34,10 +36,12 @@ void Reload(FileCommandContext& ctx, const QString& path, const FileStamp& now)
     case OpenResult::Read: break;
     case OpenResult::Cancelled: return;
     case OpenResult::TooLarge:
+        ReportFileError(ctx, TooLargeMessage(path));
         ctx.UserPrompts.Show(TooLargeMessage(name), PromptButtons::Ok, PromptIcon::Warning);
         return;
     case OpenResult::CannotOpen:
     case OpenResult::CannotSeek:
+        ReportFileError(ctx, CannotText("read", path, read.Reason));
         ctx.UserPrompts.Show(QStringLiteral("%1 could not be read again; the drawing stays as it was.").arg(name),
                              PromptButtons::Ok, PromptIcon::Warning);
         return;

@@ -1,9 +1,11 @@
 #include "filecommands/DrawingCommands.h"
 
 #include "filecommands/ChangesOnDisk.h"
+#include "filecommands/FileErrorReport.h"
 #include "filecommands/LargeFileProgress.h"
 #include "filecommands/OpenMessages.h"
 #include "files/DrawingFile.h"
+#include "files/FileErrors.h"
 #include "files/SaveFile.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -119,11 +121,16 @@ bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
         // Kept, a pipe's or a device's path would take the next Save.
         if (IsSpecialFile(path))
             ctx.View.SetDrawingPath(QString());
+        ReportFileError(ctx, CannotText("open", path, read.Reason));
         ctx.UserPrompts.Show(OpenFailed);
         return false;
-    case OpenResult::CannotSeek: ctx.UserPrompts.Show(SeekFailed); return false;
+    case OpenResult::CannotSeek:
+        ReportFileError(ctx, CannotText("read", path, read.Reason));
+        ctx.UserPrompts.Show(SeekFailed);
+        return false;
     case OpenResult::TooLarge:
         ctx.View.SetDrawingPath(QString());
+        ReportFileError(ctx, TooLargeMessage(path));
         ctx.UserPrompts.Show(TooLargeMessage(name), PromptButtons::Ok, PromptIcon::Warning);
         return false;
     case OpenResult::Cancelled:
@@ -201,14 +208,17 @@ void SaveDrawing(FileCommandContext& ctx)
     if (!MayOverwriteFile(ctx))
         return;
     const QString path = ctx.View.DrawingPath();
-    const SaveResult result = SaveDrawingFile(path, ctx.View.Layers(), PipeWait::Never);
+    QString reason;
+    const SaveResult result = SaveDrawingFile(path, ctx.View.Layers(), PipeWait::Never, &reason);
     if (IsSpecialFile(path))
         ctx.View.SetDrawingPath(QString());
     switch (result) {
     case SaveResult::CannotCreate:
+        ReportFileError(ctx, CannotText("write", path, reason));
         ctx.UserPrompts.Show(QStringLiteral("File Save:\nError: failed to open file"));
         return;
     case SaveResult::WriteFailed:
+        ReportFileError(ctx, CannotText("write", path, reason));
         ctx.UserPrompts.Show(SaveWriteFailed);
         return;
     case SaveResult::NotAFile:
@@ -234,16 +244,19 @@ void SaveDrawingAs(FileCommandContext& ctx)
     const QString previous = ctx.View.DrawingPath();
     ctx.View.SetDrawingPath(path);
     ctx.UserPrompts.Show(path);
-    const SaveResult result = SaveDrawingFile(path, ctx.View.Layers(), PipeWait::Never);
+    QString reason;
+    const SaveResult result = SaveDrawingFile(path, ctx.View.Layers(), PipeWait::Never, &reason);
     // A pipe, a device or a folder is never the drawing's file.
     if (IsSpecialFile(path))
         ctx.View.SetDrawingPath(previous);
     switch (result) {
     case SaveResult::CannotCreate:
+        ReportFileError(ctx, CannotText("write", path, reason));
         ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to create/open file"));
         Post(ctx);
         return;
     case SaveResult::WriteFailed:
+        ReportFileError(ctx, CannotText("write", path, reason));
         ctx.UserPrompts.Show(WriteFailed);
         Post(ctx);
         return;

@@ -28,6 +28,8 @@ struct FileCommandContext {
     std::function<bool(const QString& path)> ShowOtherWindowOf = {};
     // The watch on the drawing's file; null where nothing watches it.
     DiskWatch* Disk = nullptr;
+    // Shows a line in the window's status bar; empty where there is none.
+    std::function<void(const QString& text)> ShowStatus = {};
 };
 
 // The window title for a drawing file: the text behind the last separator,

@@ -1,5 +1,7 @@
 #include "filecommands/StyleCommands.h"
 
+#include "filecommands/FileErrorReport.h"
+#include "files/FileErrors.h"
 #include "files/SaveFile.h"
 #include "files/StyleLoad.h"
 #include "model/DrawingState.h"
@@ -16,7 +18,8 @@ namespace {
 void WriteCatalogue(FileCommandContext& ctx, const QString& previous)
 {
     const QString path = ctx.View.StyleFilePath;
-    const SaveResult result = SaveStyleFile(path, ctx.View.TheBrickTypes, PipeWait::Never);
+    QString reason;
+    const SaveResult result = SaveStyleFile(path, ctx.View.TheBrickTypes, PipeWait::Never, &reason);
     if (IsSpecialFile(path))
         ctx.View.StyleFilePath = previous;
     switch (result) {
@@ -24,9 +27,11 @@ void WriteCatalogue(FileCommandContext& ctx, const QString& previous)
         ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: ") + NotAFileText(path));
         return;
     case SaveResult::CannotCreate:
+        ReportFileError(ctx, CannotText("write", path, reason));
         ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to create/open file"));
         return;
     case SaveResult::WriteFailed:
+        ReportFileError(ctx, CannotText("write", path, reason));
         ctx.UserPrompts.Show(QStringLiteral("File Save As:\nError: failed to write layer information."));
         return;
     case SaveResult::Saved:
@@ -49,18 +54,22 @@ void LoadStyles(FileCommandContext& ctx)
     ctx.View.StyleFilePath = path;
     QFile file(path);
     // Only regular files are read: opening a pipe waits for a writer, and a device may never end.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const bool regular = QFileInfo(path).isFile();
+    if (!regular || !file.open(QIODevice::ReadOnly)) {
         if (IsSpecialFile(path))
             ctx.View.StyleFilePath = previous;
+        ReportFileError(ctx, CannotText("open", path, regular ? file.errorString() : NotRegularFileReason(path)));
         ctx.UserPrompts.Show(QStringLiteral("File Open:\nError: failed to open the file"));
         return;
     }
     if (!file.seek(0)) {
+        ReportFileError(ctx, CannotText("read", path, file.errorString()));
         ctx.UserPrompts.Show(QStringLiteral("File seek error.\nCant seek to the start of the file."));
         return;
     }
     const std::optional<int> count = LoadStylesInto(file, ctx.View, ctx.Settings);
     if (!count) {
+        ReportFileError(ctx, QStringLiteral("%1 is too large to be a brick-style file").arg(path));
         ctx.UserPrompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(TitleFromPath(path)),
                              PromptButtons::Ok, PromptIcon::Warning);
         return;

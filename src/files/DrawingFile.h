@@ -36,6 +36,8 @@ enum class FileKinds { RegularOnly, AnyReadable };
 struct DrawingFileRead {
     OpenResult Result = OpenResult::CannotOpen;
     DrawingReadReport Report;
+    // Why a file could not be opened or sought, in the system's words.
+    QString Reason;
 };
 
 // Reads the drawing file at `path` into `layers`, emptied first to the one

@@ -2,6 +2,7 @@
 
 #include "files/DrawingFile.h"
 
+#include "files/FileErrors.h"
 #include "files/LineReader.h"
 
 #include <QFile>
@@ -164,11 +165,19 @@ DrawingFileRead ReadDrawingFile(const QString& path, Layer& layers, FileKinds ki
     const QFileInfo info(path);
     const bool readable = kinds == FileKinds::AnyReadable ? !info.isDir() : info.isFile();
     QFile file(path);
-    if (!readable || !file.open(QIODevice::ReadOnly))
+    if (!readable) {
+        read.Reason = NotRegularFileReason(path);
         return read;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.Reason = file.errorString();
+        return read;
+    }
     read.Result = OpenResult::CannotSeek;
-    if (!file.isSequential() && !file.seek(0))
+    if (!file.isSequential() && !file.seek(0)) {
+        read.Reason = file.errorString();
         return read;
+    }
 
     // Reading and then parsing each take about half the time.
     const qint64 total = file.isSequential() ? 0 : 2 * file.size();

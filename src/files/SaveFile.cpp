@@ -6,6 +6,7 @@
 #include "files/SaveFile.h"
 
 #include "files/DrawingFile.h"
+#include "files/FileErrors.h"
 #include "files/StyleFile.h"
 
 #include <QBuffer>
@@ -63,8 +64,11 @@ bool WriteAll(int fd, const QByteArray& bytes, off_t at)
         const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), at + done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
             return false;
+        }
         done += n;
     }
     return true;
@@ -78,8 +82,11 @@ bool StreamAll(int fd, const QByteArray& bytes)
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
             return false;
+        }
         done += n;
     }
     return true;
@@ -157,24 +164,34 @@ private:
     bool AlreadyPending = false;
 };
 
-SaveResult WriteIntoDevice(const QByteArray& path, bool isPipe, PipeWait wait, const QByteArray& bytes)
+SaveResult WriteIntoDevice(const QByteArray& path, bool isPipe, PipeWait wait, const QByteArray& bytes,
+                           QString& why)
 {
     // Never O_CREAT: should the device go in the meantime, no file takes its place.
     int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
     if (isPipe && wait == PipeWait::Never)
         flags |= O_NONBLOCK;
     FileHandle file(::open(path.constData(), flags));
-    if (file.Get() < 0)
+    if (file.Get() < 0) {
+        // No reader on a pipe reads as "No such device or address".
+        why = SystemReason(errno);
         return SaveResult::CannotCreate;
+    }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)
-        || S_ISBLK(info.st_mode))
+        || S_ISBLK(info.st_mode)) {
+        why = QStringLiteral("the file changed while it was opened");
         return SaveResult::CannotCreate;
+    }
     if (flags & O_NONBLOCK)
         ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     const HeldBrokenPipe held;
     const bool written = StreamAll(file.Get(), bytes);
-    return file.Close() && written ? SaveResult::WrittenInto : SaveResult::WriteFailed;
+    if (!written)
+        why = SystemReason(errno);
+    if (!file.Close() && written)
+        why = SystemReason(errno);
+    return why.isEmpty() ? SaveResult::WrittenInto : SaveResult::WriteFailed;
 }
 
 // A file of our own, made at once: nobody else may open it meanwhile.
@@ -185,7 +202,9 @@ bool WriteBackupAt(const QByteArray& path, const QByteArray& old)
         return false;
     if (WriteAll(file.Get(), old, 0) && ::fsync(file.Get()) == 0 && file.Close())
         return true;
+    const int error = errno;
     ::unlink(path.constData());
+    errno = error;
     return false;
 }
 
@@ -218,19 +237,28 @@ std::optional<QByteArray> WriteBackup(const QByteArray& finalPath, const QByteAr
 // The file keeps its inode, so its other names, owner and group stay; the old
 // bytes wait in a backup until the new ones are safely in.
 SaveResult RewriteInPlace(const QByteArray& openPath, const QByteArray& finalPath,
-                          const struct stat& before, const QByteArray& bytes)
+                          const struct stat& before, const QByteArray& bytes, QString& why)
 {
     FileHandle file(::open(openPath.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)
-        || !SameFile(info, before))
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
+        why = SystemReason(errno);
         return SaveResult::CannotCreate;
+    }
+    if (!S_ISREG(info.st_mode) || !SameFile(info, before)) {
+        why = QStringLiteral("the file changed while it was opened");
+        return SaveResult::CannotCreate;
+    }
     const std::optional<QByteArray> old = ReadAll(file.Get(), info.st_size);
-    if (!old)
+    if (!old) {
+        why = SystemReason(errno);
         return SaveResult::CannotCreate;
+    }
     const std::optional<QByteArray> backup = WriteBackup(finalPath, *old);
-    if (!backup)
+    if (!backup) {
+        why = QStringLiteral("no backup of the old file could be made: ") + SystemReason(errno);
         return SaveResult::CannotCreate;
+    }
     // A drawing is no program: the set-user and set-group bits go before the
     // bytes change, as the system itself drops them for anyone but root.
     if (info.st_mode & (S_ISUID | S_ISGID))
@@ -240,6 +268,7 @@ SaveResult RewriteInPlace(const QByteArray& openPath, const QByteArray& finalPat
         ::unlink(backup->constData());
         return SaveResult::Saved;
     }
+    why = SystemReason(errno);
     // The old bytes go back; where even that fails, the backup stays.
     if (file.Get() >= 0 && WriteAll(file.Get(), *old, 0)
         && ::ftruncate(file.Get(), off_t(old->size())) == 0 && ::fsync(file.Get()) == 0)
@@ -247,12 +276,28 @@ SaveResult RewriteInPlace(const QByteArray& openPath, const QByteArray& finalPat
     return SaveResult::WriteFailed;
 }
 
+// A short write is no error to Qt; the write of the rest meets the one that stopped it.
+bool WriteWhole(QSaveFile& file, const QByteArray& bytes, QString& why)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            why = file.error() != QFileDevice::NoError ? file.errorString() : SystemReason(errno ? errno : EIO);
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 enum class Replaced { Yes, WriteFailed, NotHere };
 
 // The atomic save, for a file that a fresh file in its place would equal: one
 // name, an owner and group we can give the new file, a folder that takes it.
 Replaced ReplaceThroughTemporary(const QByteArray& finalPath, const struct stat& before,
-                                 const QByteArray& bytes)
+                                 const QByteArray& bytes, QString& why)
 {
     // The temporary file's name is the file's own and seven more bytes, and
     // must fit in a name's 255.
@@ -271,90 +316,115 @@ Replaced ReplaceThroughTemporary(const QByteArray& finalPath, const struct stat&
         file.cancelWriting();
         return Replaced::NotHere;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (!WriteWhole(file, bytes, why)) {
         file.cancelWriting();
         return Replaced::WriteFailed;
     }
     if (file.commit())
         return Replaced::Yes;
-    return file.error() == QFileDevice::RenameError ? Replaced::NotHere : Replaced::WriteFailed;
+    if (file.error() == QFileDevice::RenameError)
+        return Replaced::NotHere;
+    why = file.errorString();
+    return Replaced::WriteFailed;
 }
 
-SaveResult CreateNewFile(const QByteArray& finalPath, const QByteArray& bytes)
+SaveResult CreateNewFile(const QByteArray& finalPath, const QByteArray& bytes, QString& why)
 {
     {
         QSaveFile file(QFile::decodeName(finalPath));
         if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            if (file.write(bytes) != bytes.size()) {
+            if (!WriteWhole(file, bytes, why)) {
                 file.cancelWriting();
                 return SaveResult::WriteFailed;
             }
-            return file.commit() ? SaveResult::Saved : SaveResult::WriteFailed;
+            if (file.commit())
+                return SaveResult::Saved;
+            why = file.errorString();
+            return SaveResult::WriteFailed;
         }
     }
     // No room for the temporary name (a name of 249 bytes or more): there is
     // no old file to keep, so the new one is made directly and removed when
     // writing fails.
+    // Its errno is the reason told: a missing folder, a name too long, no permission.
     FileHandle file(::open(finalPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
-    if (file.Get() < 0)
+    if (file.Get() < 0) {
+        why = SystemReason(errno);
         return SaveResult::CannotCreate;
+    }
     if (WriteAll(file.Get(), bytes, 0) && ::fsync(file.Get()) == 0 && file.Close())
         return SaveResult::Saved;
+    why = SystemReason(errno);
     ::unlink(finalPath.constData());
     return SaveResult::WriteFailed;
 }
 
-SaveResult SaveBytes(const QString& path, const QByteArray& bytes, PipeWait wait)
+SaveResult SaveBytes(const QString& path, const QByteArray& bytes, PipeWait wait, QString& why)
 {
     const QByteArray named = QFile::encodeName(path);
-    if (named.isEmpty())
+    if (named.isEmpty()) {
+        why = SystemReason(ENOENT);
         return SaveResult::CannotCreate;
+    }
     struct stat info {};
     if (::stat(named.constData(), &info) != 0) {
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
+            why = SystemReason(errno);
             return SaveResult::CannotCreate;
+        }
         const std::optional<QByteArray> finalPath = FollowLinks(named);
-        return finalPath ? CreateNewFile(*finalPath, bytes) : SaveResult::CannotCreate;
+        if (!finalPath) {
+            why = SystemReason(ELOOP);
+            return SaveResult::CannotCreate;
+        }
+        return CreateNewFile(*finalPath, bytes, why);
     }
     if (S_ISDIR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode))
         return SaveResult::NotAFile;
     // The kernel follows the links itself, /dev/stdout's to a pipe included.
     if (!S_ISREG(info.st_mode))
-        return WriteIntoDevice(named, S_ISFIFO(info.st_mode), wait, bytes);
+        return WriteIntoDevice(named, S_ISFIFO(info.st_mode), wait, bytes, why);
 
     QByteArray finalPath = FollowLinks(named).value_or(QByteArray());
     struct stat last {};
     if (finalPath.isEmpty() || ::lstat(finalPath.constData(), &last) != 0 || !SameFile(last, info))
         finalPath.clear(); // a link we cannot replace by name: only the file itself is written
     if (!finalPath.isEmpty() && info.st_nlink == 1) {
-        switch (ReplaceThroughTemporary(finalPath, info, bytes)) {
+        switch (ReplaceThroughTemporary(finalPath, info, bytes, why)) {
         case Replaced::Yes: return SaveResult::Saved;
         case Replaced::WriteFailed: return SaveResult::WriteFailed;
         case Replaced::NotHere: break;
         }
     }
-    return RewriteInPlace(named, finalPath, info, bytes);
+    return RewriteInPlace(named, finalPath, info, bytes, why);
 }
 
 } // namespace
 
-SaveResult SaveToPath(const QString& path, const std::function<bool(QIODevice&)>& write, PipeWait wait)
+SaveResult SaveToPath(const QString& path, const std::function<bool(QIODevice&)>& write, PipeWait wait,
+                      QString* reason)
 {
+    QString why;
+    SaveResult result = SaveResult::WriteFailed;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!write(buffer))
-        return SaveResult::WriteFailed;
-    return SaveBytes(path, buffer.data(), wait);
+    if (write(buffer))
+        result = SaveBytes(path, buffer.data(), wait, why);
+    else
+        why = QStringLiteral("the bytes to write could not be made");
+    if (reason)
+        *reason = result == SaveResult::Saved || result == SaveResult::WrittenInto ? QString() : why;
+    return result;
 }
 
-SaveResult SaveDrawingFile(const QString& path, const Layer& layers, PipeWait wait)
+SaveResult SaveDrawingFile(const QString& path, const Layer& layers, PipeWait wait, QString* reason)
 {
-    return SaveToPath(path, [&layers](QIODevice& out) { return WriteDrawing(out, layers); }, wait);
+    return SaveToPath(path, [&layers](QIODevice& out) { return WriteDrawing(out, layers); }, wait, reason);
 }
 
-SaveResult SaveStyleFile(const QString& path, const BrickStyleList& styles, PipeWait wait)
+SaveResult SaveStyleFile(const QString& path, const BrickStyleList& styles, PipeWait wait, QString* reason)
 {
-    return SaveToPath(path, [&styles](QIODevice& out) { return WriteStyles(out, styles); }, wait);
+    return SaveToPath(path, [&styles](QIODevice& out) { return WriteStyles(out, styles); }, wait, reason);
 }
 
 bool IsSpecialFile(const QString& path)

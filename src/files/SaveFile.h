@@ -30,14 +30,17 @@ enum class PipeWait { ForReader, Never };
 // Otherwise it is rewritten in place after its old bytes are copied to a
 // backup, NAME~ beside it or one in the recovery folder, which is removed once
 // the new bytes are in. Its permission bits are kept, its set-user and
-// set-group bits never. Symbolic links are followed and kept.
+// set-group bits never. Symbolic links are followed and kept. When it fails,
+// `reason` (where given) gets the system's reason ("Permission denied", "No
+// space left on device"); on success it is emptied. NotAFile gives none:
+// NotAFileText says what is there.
 SaveResult SaveToPath(const QString& path, const std::function<bool(QIODevice&)>& write,
-                      PipeWait wait = PipeWait::ForReader);
+                      PipeWait wait = PipeWait::ForReader, QString* reason = nullptr);
 
 SaveResult SaveDrawingFile(const QString& path, const Layer& layers,
-                           PipeWait wait = PipeWait::ForReader);
+                           PipeWait wait = PipeWait::ForReader, QString* reason = nullptr);
 SaveResult SaveStyleFile(const QString& path, const BrickStyleList& styles,
-                         PipeWait wait = PipeWait::ForReader);
+                         PipeWait wait = PipeWait::ForReader, QString* reason = nullptr);
 
 // True when something other than a regular file is at `path`, links followed:
 // a drawing window never keeps such a path as its file.

@@ -112,6 +112,12 @@ CPlintharView::~CPlintharView()
     delete MortarWidthDialog.data();
 }
 
+void CPlintharView::ReportFileError(const QString& line)
+{
+    Drawing.AppendToLog(line);
+    emit StatusText(line);
+}
+
 FileCommandContext CPlintharView::FileContext()
 {
     return FileCommandContext{
@@ -129,6 +135,7 @@ FileCommandContext CPlintharView::FileContext()
         ReadProgress,
         [this](const QString& path) { return ShowOtherWindowOf && ShowOtherWindowOf(path); },
         &Disk,
+        [this](const QString& text) { emit StatusText(text); },
     };
 }
 

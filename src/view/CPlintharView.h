@@ -37,6 +37,9 @@ public:
     ~CPlintharView() override;
 
     DrawingState& State() { return Drawing; }
+    // Which file a command could not open or write, and why: to the debug log
+    // and the status bar, beside a box whose words stay as they are.
+    void ReportFileError(const QString& line);
     SharedSettings& Settings() { return Shared; }
 
     // Before the window closes: asks to save unsaved changes. True when the
@@ -131,6 +134,8 @@ signals:
     void SelectionMayHaveChanged();
     // The zoom changed: the status bar shows it.
     void ZoomChanged(double factor);
+    // A line for the status bar: which file a command could not open or write, and why.
+    void StatusText(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -41,6 +41,7 @@ void ShowBrickCount(CPlintharView& view)
         return;
     }
     CDlgCountBricks dialog(*report, view.UserMessages(), view.window());
+    dialog.ReportFileError = [&view](const QString& line) { view.ReportFileError(line); };
     // The mortar column is worked at the program's mortar width as it is when saving.
     dialog.OfferCsv(
         [&counts, &styles, &view](const CountCsvChoice& choice) {

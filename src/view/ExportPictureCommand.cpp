@@ -6,6 +6,7 @@
 
 #include "view/CPlintharView.h"
 #include "dialogs/CDlgExportPicture.h"
+#include "files/FileErrors.h"
 #include "files/SaveFile.h"
 #include "picture/PictureWriter.h"
 #include "platform/Prompts.h"
@@ -85,11 +86,13 @@ bool WriteViewPicture(CPlintharView& view, const ExportChoice& choice)
     } else {
         write = [&](QIODevice& out) { return WriteVectorPicture(format, scene, out, unused); };
     }
-    switch (SaveToPath(choice.Path, write, PipeWait::Never)) {
+    QString reason;
+    switch (SaveToPath(choice.Path, write, PipeWait::Never, &reason)) {
     case SaveResult::Saved:
     case SaveResult::WrittenInto:
         return true;
     case SaveResult::CannotCreate:
+        view.ReportFileError(CannotText("write", choice.Path, reason));
         view.UserMessages().Show(CreateFailed);
         return false;
     case SaveResult::NotAFile:
@@ -98,6 +101,7 @@ bool WriteViewPicture(CPlintharView& view, const ExportChoice& choice)
     case SaveResult::WriteFailed:
         break;
     }
+    view.ReportFileError(CannotText("write", choice.Path, reason));
     view.UserMessages().Show(WriteFailed);
     return false;
 }

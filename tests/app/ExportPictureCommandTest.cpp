@@ -5,6 +5,7 @@
 
 #include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
+#include "app/FrameStatusBar.h"
 #include "dialogs/CDlgExportPicture.h"
 #include "model/SharedSettings.h"
 #include "view/ExportPictureCommand.h"
@@ -217,6 +218,32 @@ TEST_F(ExportPictureCommandTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysYe
         const QStringList names{"wall.png", "wall.svg", "wall.PDF", "wall.pdf"};
         for (const QString& entry : QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             EXPECT_TRUE(names.contains(entry)) << entry.toStdString();
+    }
+}
+
+TEST_F(ExportPictureCommandTest, AnExportThatFailsNamesThePathAndTheReasonBesideItsBox)
+{
+    const QString missing = Dir.filePath("no folder/out.png");
+    const QString longName = Dir.filePath(QString(300, QLatin1Char('p')) + ".svg");
+    const struct {
+        QString Path;
+        const char* Box;
+        const char* Reason;
+    } cases[] = {
+        {missing, "Export Picture:\nError: failed to create/open file", "No such file or directory"},
+        {longName, "Export Picture:\nError: failed to create/open file", "File name too long"},
+        // A device that takes no bytes.
+        {"/dev/full", "Export Picture:\nError: failed to write the picture.", "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        Answers.Messages.clear();
+        Choose(ExportChoice{c.Path, {}});
+        Export();
+        EXPECT_EQ(Answers.Texts(), QStringList{c.Box});
+        const QString line = "Cannot write " + c.Path + ": " + c.Reason;
+        EXPECT_EQ(View().State().DebugLog.Lines().last(), line);
+        EXPECT_EQ(Frame->Status()->currentMessage(), line);
     }
 }
 

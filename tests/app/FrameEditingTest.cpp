@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 #include "../support/FileAccessLimits.h"
 #include "app/FrameMenus.h"
+#include "app/FrameStatusBar.h"
 #include "view/LogList.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
@@ -938,6 +939,36 @@ TEST_F(FrameFileTest, SaveAsCancelledWritesNothing)
     Settle();
     ExpectUnlocked();
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FrameFileTest, AFailedSaveNamesThePathAndTheReasonInTheStatusBarAndTheLog)
+{
+    // Save As into a folder that is not there: the box as it always was.
+    const QString missing = Path("no folder/wall.txt");
+    Files.Answers = {missing};
+    Choose(CommandId::FileSaveAs);
+    Settle();
+    EXPECT_EQ(Answers.Texts(), (QStringList{missing, "File Save As:\nError: failed to create/open file"}));
+    const QString noFolder = "Cannot write " + missing + ": No such file or directory";
+    EXPECT_EQ(Frame->Status()->currentMessage(), noFolder);
+    EXPECT_EQ(View().State().DebugLog.Lines().last(), noFolder);
+
+    // Ctrl+S into a folder that takes no new files.
+    const QString locked = Path("locked");
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
+    const QString path = locked + "/wall.txt";
+    SaveAs(path);
+    Answers.Messages.clear();
+    {
+        const UnwritableDirectory unwritable(locked);
+        ASSERT_TRUE(unwritable.Active);
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    Settle();
+    EXPECT_EQ(Answers.Texts(), QStringList{"File Save:\nError: failed to open file"});
+    const QString denied = "Cannot write " + path + ": Permission denied";
+    EXPECT_EQ(Frame->Status()->currentMessage(), denied);
+    EXPECT_EQ(View().State().DebugLog.Lines().last(), denied);
 }
 
 TEST_F(FrameFileTest, SaveIntoADirectoryThatCannotBeWrittenKeepsTheOldFile)

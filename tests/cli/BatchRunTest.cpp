@@ -247,26 +247,30 @@ TEST_F(BatchRun, UnreadableOrUnwritableFilesFail)
     const QString noDir = Path("no-dir/out");
     struct Case {
         QStringList Arguments;
-        const char* Message;
+        QString Message;
     };
+    // The fixed words, then the path as given and the system's reason on the same line.
+    const QString openFailed = "File Open:\nError: failed to open the file ";
+    const QString createFailed = "File Save As:\nError: failed to create/open file ";
+    const QString noEntry = ": No such file or directory\n";
     const Case cases[] = {
-        {{"--count", missing}, "File Open:\nError: failed to open the file"},
-        {{"--count", Dir.path()}, "File Open:\nError: failed to open the file"},
-        {{"--count", "--styles", missing, drawing}, "File Open:\nError: failed to open the file"},
-        {{"--save-as", Path("copy.drw"), missing}, "File Open:\nError: failed to open the file"},
-        {{"--render", Path("out.png"), missing}, "File Open:\nError: failed to open the file"},
-        {{"--save-styles", Path("s.sty"), "--styles", missing},
-         "File Open:\nError: failed to open the file"},
-        {{"--save-as", noDir, drawing}, "File Save As:\nError: failed to create/open file"},
-        {{"--save-styles", noDir}, "File Save As:\nError: failed to create/open file"},
-        {{"--render", noDir, drawing}, "File Save As:\nError: failed to create/open file"},
+        {{"--count", missing}, openFailed + missing + noEntry},
+        {{"--count", Dir.path()}, openFailed + Dir.path() + ": Is a directory\n"},
+        {{"--count", "--styles", missing, drawing}, openFailed + missing + noEntry},
+        {{"--count", "--styles", Dir.path(), drawing}, openFailed + Dir.path() + ": Is a directory\n"},
+        {{"--save-as", Path("copy.drw"), missing}, openFailed + missing + noEntry},
+        {{"--render", Path("out.png"), missing}, openFailed + missing + noEntry},
+        {{"--save-styles", Path("s.sty"), "--styles", missing}, openFailed + missing + noEntry},
+        {{"--save-as", noDir, drawing}, createFailed + noDir + noEntry},
+        {{"--save-styles", noDir}, createFailed + noDir + noEntry},
+        {{"--render", noDir, drawing}, createFailed + noDir + noEntry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
         const Outcome run = Plinthar(c.Arguments);
         EXPECT_EQ(run.Exit, 1);
         EXPECT_TRUE(run.Out.isEmpty());
-        EXPECT_TRUE(run.Err.contains(c.Message)) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(c.Message.toUtf8())) << run.Err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(Path("copy.drw")));
     EXPECT_FALSE(QFile::exists(Path("out.png")));
@@ -416,10 +420,9 @@ TEST_F(BatchRun, FilesTooLargeToBeDrawingsAreRefused)
     const QString drawing = WriteFile("count.drw", CountDrawing());
     struct Source {
         QString Path;
-        const char* Name;
         bool Pipe;
     };
-    const Source sources[] = {{big, "big.drw", false}, {"/dev/zero", "zero", false}, {fifo, "endless", true}};
+    const Source sources[] = {{big, false}, {"/dev/zero", false}, {fifo, true}};
     const QString out = Path("out");
     const QStringList commands[] = {{"--count"}, {"--render", out}, {"--save-as", out}};
     for (const Source& source : sources) {
@@ -432,7 +435,8 @@ TEST_F(BatchRun, FilesTooLargeToBeDrawingsAreRefused)
             const Outcome run = Plinthar(command + QStringList{source.Path}, 60000);
             EXPECT_EQ(run.Exit, 1);
             EXPECT_TRUE(run.Out.isEmpty());
-            EXPECT_TRUE(run.Err.contains(QByteArray(source.Name) + " is too large to be a drawing"))
+            // Named as given, folders and all.
+            EXPECT_TRUE(run.Err.contains((source.Path + " is too large to be a drawing").toUtf8()))
                 << run.Err.toStdString();
             EXPECT_FALSE(QFile::exists(out));
         }
@@ -440,7 +444,7 @@ TEST_F(BatchRun, FilesTooLargeToBeDrawingsAreRefused)
     const Outcome styles = Plinthar({"--count", "--styles", "/dev/zero", drawing}, 60000);
     EXPECT_EQ(styles.Exit, 1);
     EXPECT_TRUE(styles.Out.isEmpty());
-    EXPECT_TRUE(styles.Err.contains("zero is too large to be a brick-style file")) << styles.Err.toStdString();
+    EXPECT_TRUE(styles.Err.contains("/dev/zero is too large to be a brick-style file")) << styles.Err.toStdString();
 }
 
 TEST_F(BatchRun, TheBoundOnFileSizesIsTheSettingOrElse256MiB)

@@ -92,11 +92,12 @@ TEST_F(CheckOverlapsRun, FilesThatCannotBeReadAndUsageErrors)
     struct Case {
         QStringList Arguments;
         int Exit;
-        const char* Err;
+        QString Err;
     };
+    const QString openFailed = "File Open:\nError: failed to open the file " + missing + ": No such file or directory\n";
     const Case cases[] = {
-        {{"--check-overlaps", missing}, 1, "File Open:\nError: failed to open the file\n"},
-        {{"--check-overlaps", "--styles", missing, drawing}, 1, "File Open:\nError: failed to open the file\n"},
+        {{"--check-overlaps", missing}, 1, openFailed},
+        {{"--check-overlaps", "--styles", missing, drawing}, 1, openFailed},
         {{"--check-overlaps"}, 2, "plinthar: --check-overlaps: missing DRAWING\nTry 'plinthar --help'.\n"},
         {{"--check-overlaps", "--active-layer", "1", drawing},
          2,
@@ -107,7 +108,7 @@ TEST_F(CheckOverlapsRun, FilesThatCannotBeReadAndUsageErrors)
         const Outcome run = Plinthar(c.Arguments);
         EXPECT_EQ(run.Exit, c.Exit);
         EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
-        EXPECT_EQ(run.Err, c.Err);
+        EXPECT_EQ(run.Err, c.Err.toUtf8());
     }
 }
 

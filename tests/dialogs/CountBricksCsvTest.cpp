@@ -445,4 +445,31 @@ TEST_F(CountBricksCsvTest, FilesThatCannotBeWrittenGiveAClearError)
     EXPECT_TRUE(QDir(Dir.filePath("folder")).isEmpty());
 }
 
+TEST_F(CountBricksCsvTest, AFileThatCannotBeWrittenIsToldWithTheSystemsReason)
+{
+    const QString missing = Dir.filePath("no such folder/bill.csv");
+    const QString longName = Dir.filePath(QString(300, QLatin1Char('b')) + ".csv");
+    const struct {
+        QString Path;
+        const char* Reason;
+    } cases[] = {
+        {missing, "No such file or directory"},
+        {longName, "File name too long"},
+        {"/dev/full", "No space left on device"},
+    };
+    OptionsAnswerer answerer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        prompts.Messages.clear();
+        Open();
+        QStringList told;
+        dialog->ReportFileError = [&told](const QString& line) { told.append(line); };
+        chooser.Answers = {c.Path};
+        QTest::mouseClick(SaveButton(), Qt::LeftButton);
+        ASSERT_EQ(prompts.Messages.size(), 1);
+        EXPECT_TRUE(prompts.Messages[0].Text.startsWith("Save as CSV:\nError: failed to ")) << prompts.Messages[0].Text.toStdString();
+        EXPECT_EQ(told, QStringList{"Cannot write " + c.Path + ": " + c.Reason});
+    }
+}
+
 } // namespace
