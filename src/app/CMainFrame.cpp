@@ -14,6 +14,7 @@
 #include "app/WindowManagerDialog.h"
 #include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
+#include "files/AbsolutePath.h"
 #include "files/DrawingFile.h"
 #include "files/DrawingRecovery.h"
 #include "model/SharedSettings.h"
@@ -126,8 +127,10 @@ void CMainFrame::TidyTabs()
     PlaceTabListButton();
 }
 
-CChildFrame* CMainFrame::OpenDrawing(const QString& path)
+CChildFrame* CMainFrame::OpenDrawing(const QString& given)
 {
+    // The recent list keeps the name that finds the file from any folder.
+    const QString path = AbsoluteFilePath(given);
     // One window per file: a second would save over the first one's bricks.
     if (CChildFrame* shown = WindowShowing(path)) {
         Mdi->setActiveSubWindow(shown);

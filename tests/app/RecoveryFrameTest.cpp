@@ -15,6 +15,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -252,6 +255,31 @@ TEST_F(RecoveryFrameTest, ARunningEditorsDrawingsAreNotOfferedAndItsOpenFileIsWa
     Settle();
     EXPECT_EQ(Answers.Texts().mid(1), (QStringList{"File Saved OK", "File Saved OK"}));
     EXPECT_TRUE(other.MarkOpen(wall).Elsewhere);
+}
+
+TEST_F(RecoveryFrameTest, ADrawingOpenedByARelativePathIsKeptAbsoluteInTheNoteAndTheRecentList)
+{
+    const QString x = QFileInfo(Dir.path()).canonicalFilePath();
+    ASSERT_TRUE(PutFile(x + "/a.txt", DrawingWith({1})));
+    const QString was = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(x));
+    CMainFrame& frame = Start(QStringLiteral("a.txt"));
+    QDir::setCurrent(was);
+    Settle();
+    CChildFrame* child = frame.ActiveChild();
+    EXPECT_EQ(Document(child).DrawingPath(), x + "/a.txt");
+    EXPECT_EQ(frame.RecentFiles().Paths().value(0), x + "/a.txt");
+    EXPECT_EQ(child->windowTitle(), "a.txt");
+
+    QuickWrites(child);
+    QTest::mouseClick(child->View(), Qt::LeftButton, Qt::NoModifier, {700, 300});
+    Settle();
+    ASSERT_TRUE(WaitForKept(1));
+    const QString note = Folder() + u'/' + Kept()[0].chopped(4) + ".json";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(note); }, 5000));
+    const QJsonObject origin = QJsonDocument::fromJson(Contents(note)).object();
+    EXPECT_EQ(origin.value("path").toString(), x + "/a.txt");
+    EXPECT_EQ(origin.value("title").toString(), "a.txt");
 }
 
 } // namespace
