@@ -34,7 +34,8 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
 
 } // namespace
 
-PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon icon,
+                                     PromptDefault defaultButton)
 {
     QWidget* parent = Parent ? Parent : QApplication::activeWindow();
     QMessageBox box(BoxIcon(icon), QStringLiteral("Plinthar"), text, BoxButtons(buttons), parent);
@@ -46,6 +47,16 @@ PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons,
         box.setDefaultButton(recover);
         box.exec();
         return box.clickedButton() == discard ? PromptAnswer::Discard : PromptAnswer::Recover;
+    }
+    if (defaultButton == PromptDefault::No) {
+        // Return then keeps what is there; only a deliberate Yes or OK replaces it.
+        const QMessageBox::StandardButton keep = buttons == PromptButtons::YesNo      ? QMessageBox::No
+                                                 : buttons == PromptButtons::OkCancel ? QMessageBox::Cancel
+                                                 : buttons == PromptButtons::SaveDiscardCancel
+                                                     ? QMessageBox::Cancel
+                                                     : QMessageBox::NoButton;
+        if (keep != QMessageBox::NoButton)
+            box.setDefaultButton(keep);
     }
     switch (box.exec()) {
     case QMessageBox::Cancel: return PromptAnswer::Cancel;

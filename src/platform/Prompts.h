@@ -8,11 +8,16 @@
 enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel, RecoverDiscard };
 enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard, Recover };
+// The button Return presses. `Usual`: the box's first (OK, Yes, Save, Recover).
+// `No`: the one that changes nothing (No, Cancel), for a question whose
+// hasty yes would replace a file.
+enum class PromptDefault { Usual, No };
 
 class Prompts {
 public:
     virtual ~Prompts();
     // Shows `text` modally and returns the button the user pressed.
     virtual PromptAnswer Show(const QString& text, PromptButtons buttons = PromptButtons::Ok,
-                              PromptIcon icon = PromptIcon::None) = 0;
+                              PromptIcon icon = PromptIcon::None,
+                              PromptDefault defaultButton = PromptDefault::Usual) = 0;
 };

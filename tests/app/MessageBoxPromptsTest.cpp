@@ -91,3 +91,47 @@ TEST(MessageBoxPromptsTest, TheRecoveryQuestionTakesADeliberateAnswer)
         EXPECT_TRUE(stayedUp);
     }
 }
+
+TEST(MessageBoxPromptsTest, ReturnPressesTheDefaultAndAQuestionThatReplacesAFileDefaultsToNo)
+{
+    const struct {
+        PromptButtons Buttons;
+        PromptDefault Default;
+        QMessageBox::StandardButton DefaultShown;
+        PromptAnswer Return;
+    } cases[] = {
+        // Usual: the box's default is left to Qt, as it always was (its first button).
+        {PromptButtons::YesNo, PromptDefault::Usual, QMessageBox::NoButton, PromptAnswer::Yes},
+        {PromptButtons::YesNo, PromptDefault::No, QMessageBox::No, PromptAnswer::No},
+        {PromptButtons::OkCancel, PromptDefault::Usual, QMessageBox::NoButton, PromptAnswer::Ok},
+        {PromptButtons::OkCancel, PromptDefault::No, QMessageBox::Cancel, PromptAnswer::Cancel},
+        {PromptButtons::SaveDiscardCancel, PromptDefault::No, QMessageBox::Cancel, PromptAnswer::Cancel},
+    };
+    MessageBoxPrompts prompts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Buttons) * 10 + int(c.Default));
+        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        bool answered = false;
+        // Return goes to the box only once it holds the focus: a busy machine may show it late.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* focus = QApplication::focusWidget();
+            if (answered || !box || !box->isVisible() || !focus || !box->isAncestorOf(focus))
+                return;
+            answered = true;
+            if (QAbstractButton* button = box->defaultButton())
+                shownDefault = box->standardButton(button);
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        poll.start();
+        const PromptAnswer answer =
+            prompts.Show("w.txt changed on disk since it was opened. Overwrite it?", c.Buttons, PromptIcon::Warning,
+                         c.Default);
+        poll.stop();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(shownDefault, c.DefaultShown);
+        EXPECT_EQ(answer, c.Return);
+    }
+}

@@ -190,6 +190,7 @@ TEST_F(RecoveryFrameTest, AFileChangedSinceTheCrashIsAskedAboutBeforeSaveWritesO
     QTest::keyClick(frame.windowHandle(), Qt::Key_S, Qt::ControlModifier);
     Settle();
     EXPECT_EQ(Answers.Texts(), QStringList{"wall.txt changed on disk since it was opened. Overwrite it?"});
+    EXPECT_EQ(Answers.Messages[0].Default, PromptDefault::No);
     EXPECT_EQ(Contents(wall), theirs);
     EXPECT_EQ(Kept().size(), 1) << "the recovered drawing is still unsaved";
 
