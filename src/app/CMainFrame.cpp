@@ -179,7 +179,10 @@ CChildFrame* CMainFrame::WindowShowing(const QString& path, const CChildFrame* e
 CChildFrame* CMainFrame::OpenRecoveredDrawing(const RecoveryEntry& entry)
 {
     Layer layers;
-    if (ReadDrawingFile(entry.DrawingFile, layers).Result != OpenResult::Read)
+    // Every recovery file was written with a layer: one without is damaged,
+    // and must never become an empty drawing that Save writes over the file.
+    const DrawingFileRead read = ReadDrawingFile(entry.DrawingFile, layers);
+    if (read.Result != OpenResult::Read || !read.Report.FoundLayer)
         return nullptr;
     CChildFrame* child = NewDrawingWindow();
     CPlintharDoc& document = child->View()->State().Document;

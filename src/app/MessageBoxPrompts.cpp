@@ -26,7 +26,8 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
     case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-    case PromptButtons::RecoverDiscard: return QMessageBox::NoButton;
+    case PromptButtons::RecoverDiscard:
+    case PromptButtons::KeepAsideDiscard: return QMessageBox::NoButton;
     case PromptButtons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -47,6 +48,15 @@ PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons,
         box.setDefaultButton(recover);
         box.exec();
         return box.clickedButton() == discard ? PromptAnswer::Discard : PromptAnswer::Recover;
+    }
+    if (buttons == PromptButtons::KeepAsideDiscard) {
+        // As above: only a press of Discard throws the file away; Escape keeps it.
+        QPushButton* keep = box.addButton(QStringLiteral("&Keep Aside"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QMessageBox::Discard);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.exec();
+        return box.clickedButton() == discard ? PromptAnswer::Discard : PromptAnswer::KeepAside;
     }
     if (defaultButton == PromptDefault::No) {
         // Return then keeps what is there; only a deliberate Yes or OK replaces it.

@@ -223,6 +223,26 @@ void RecoveryStore::Discard(const RecoveryEntry& entry)
     QFile::remove(OriginPath(entry.Id));
 }
 
+QString RecoveryStore::DamagedFolder() const { return QFileInfo(Dir).absolutePath() + QStringLiteral("/damaged"); }
+
+bool RecoveryStore::KeepAside(const RecoveryEntry& entry)
+{
+    const QString aside = DamagedFolder();
+    if (!QDir().mkpath(aside))
+        return false;
+    // As private as the drawings were where they came from.
+    QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The drawing's name is unique among editors' entries, but one kept aside before may share it.
+    QString name = entry.Id;
+    for (int n = 2; QFileInfo::exists(aside + u'/' + name + DrawingEnding); ++n)
+        name = entry.Id + QStringLiteral("-aside%1").arg(n);
+    if (!QFile::rename(DrawingFile(entry.Id), aside + u'/' + name + DrawingEnding))
+        return false;
+    if (QFileInfo::exists(OriginPath(entry.Id)))
+        QFile::rename(OriginPath(entry.Id), aside + u'/' + name + OriginEnding);
+    return true;
+}
+
 void RecoveryStore::ReleaseClaims() { Claims.clear(); }
 
 QString RecoveryStore::OpenMarkKey(const QString& path)

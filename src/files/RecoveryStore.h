@@ -67,6 +67,10 @@ public:
     // its files cannot be moved.
     QString Adopt(const RecoveryEntry& entry);
     void Discard(const RecoveryEntry& entry);
+    // Moves a claimed entry that cannot be read into the "damaged" folder
+    // beside this one, for a person to look at; false when it stays here.
+    bool KeepAside(const RecoveryEntry& entry);
+    QString DamagedFolder() const;
     // Lets go of the locks ClaimAbandoned took; entries neither adopted nor
     // discarded are offered again at the next start.
     void ReleaseClaims();

@@ -5,9 +5,10 @@
 
 #include <QString>
 
-enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel, RecoverDiscard };
+// KeepAsideDiscard: a file that cannot be used, kept for a person to look at or thrown away.
+enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel, RecoverDiscard, KeepAsideDiscard };
 enum class PromptIcon { None, Information, Warning, Error, Question };
-enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard, Recover };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard, Recover, KeepAside };
 // The button Return presses. `Usual`: the box's first (OK, Yes, Save, Recover).
 // `No`: the one that changes nothing (No, Cancel), for a question whose
 // hasty yes would replace a file.

@@ -13,6 +13,8 @@ PromptAnswer StreamPrompts::Show(const QString& text, PromptButtons buttons, Pro
         return PromptAnswer::Cancel;
     if (buttons == PromptButtons::RecoverDiscard)
         return PromptAnswer::Recover;
+    if (buttons == PromptButtons::KeepAsideDiscard)
+        return PromptAnswer::KeepAside;
     // Nor replace a file that the question guards.
     if (defaultButton == PromptDefault::No && buttons == PromptButtons::YesNo)
         return PromptAnswer::No;
@@ -33,6 +35,8 @@ PromptAnswer RecordingPrompts::Show(const QString& text, PromptButtons buttons, 
         return PromptAnswer::Discard;
     if (buttons == PromptButtons::RecoverDiscard)
         return PromptAnswer::Recover;
+    if (buttons == PromptButtons::KeepAsideDiscard)
+        return PromptAnswer::KeepAside;
     return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 

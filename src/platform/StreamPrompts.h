@@ -33,8 +33,8 @@ public:
         PromptDefault Default = PromptDefault::Usual;
     };
     QList<Shown> Messages;
-    // Answers handed out in order; when empty, the first button (OK, Yes or
-    // Recover) is pressed, and the save question is answered Discard.
+    // Answers handed out in order; when empty, the first button (OK, Yes,
+    // Recover or Keep Aside) is pressed, and the save question is answered Discard.
     QList<PromptAnswer> Answers;
 
     QStringList Texts() const;

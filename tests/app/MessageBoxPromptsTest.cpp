@@ -135,3 +135,50 @@ TEST(MessageBoxPromptsTest, ReturnPressesTheDefaultAndAQuestionThatReplacesAFile
         EXPECT_EQ(answer, c.Return);
     }
 }
+
+TEST(MessageBoxPromptsTest, ADamagedFileIsKeptAsideUnlessDiscardIsPressed)
+{
+    MessageBoxPrompts prompts;
+    const struct {
+        const char* Press; // a button's text, or "Escape", or "Return"
+        PromptAnswer Answer;
+    } cases[] = {{"Escape", PromptAnswer::KeepAside},
+                 {"Return", PromptAnswer::KeepAside},
+                 {"&Keep Aside", PromptAnswer::KeepAside},
+                 {"Discard", PromptAnswer::Discard}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Press);
+        QStringList texts;
+        QString defaultText;
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* focus = QApplication::focusWidget();
+            if (answered || !box || !box->isVisible() || !focus || !box->isAncestorOf(focus))
+                return;
+            answered = true;
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text();
+            texts.sort();
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            const QString press = QString::fromLatin1(c.Press);
+            if (press == "Escape" || press == "Return") {
+                QTest::keyClick(focus, press == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == press)
+                    button->click();
+        });
+        poll.start();
+        EXPECT_EQ(prompts.Show("a.txt could not be recovered: its recovery file is damaged.",
+                               PromptButtons::KeepAsideDiscard, PromptIcon::Warning),
+                  c.Answer);
+        poll.stop();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(texts, (QStringList{"&Keep Aside", "Discard"}));
+        EXPECT_EQ(defaultText, "&Keep Aside");
+    }
+}

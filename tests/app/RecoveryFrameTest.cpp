@@ -6,6 +6,7 @@
 
 #include "ShellFixture.h"
 #include "filecommands/DiskWatch.h"
+#include "files/BoundedRead.h"
 #include "files/DrawingFile.h"
 #include "files/DrawingRecovery.h"
 #include "files/RecoveryStore.h"
@@ -281,6 +282,70 @@ TEST_F(RecoveryFrameTest, ADrawingOpenedByARelativePathIsKeptAbsoluteInTheNoteAn
     const QJsonObject origin = QJsonDocument::fromJson(Contents(note)).object();
     EXPECT_EQ(origin.value("path").toString(), x + "/a.txt");
     EXPECT_EQ(origin.value("title").toString(), "a.txt");
+}
+
+TEST_F(RecoveryFrameTest, ADamagedOrOversizedRecoveryFileIsSaidAndKeptAsideOrDiscardedNeverAnEmptyDrawing)
+{
+    const QString wall = Dir.filePath("a.txt");
+    std::initializer_list<int> many = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const QByteArray onDisk = DrawingWith(many);
+    QByteArray noise(4096, '\0');
+    quint32 seed = 18;
+    for (char& byte : noise)
+        byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+    const QByteArray large = DrawingWith(many);
+    const struct {
+        const char* What;
+        QByteArray Kept;
+        qint64 Bound; // 0: the usual one
+    } cases[] = {
+        {"random bytes", noise, 0},
+        {"no layer at all", QByteArray(), 0},
+        {"a drawing larger than the read bound", large, large.size() - 1},
+    };
+    const QString damaged = QFileInfo(Folder()).absolutePath() + "/damaged";
+    for (const auto& c : cases) {
+        for (const PromptAnswer chosen : {PromptAnswer::KeepAside, PromptAnswer::Discard}) {
+            SCOPED_TRACE(std::string(c.What) + (chosen == PromptAnswer::KeepAside ? ", kept aside" : ", discarded"));
+            QDir(Folder()).removeRecursively();
+            QDir(damaged).removeRecursively();
+            ASSERT_TRUE(PutFile(wall, onDisk));
+            ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
+            ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, c.Kept, wall, "a.txt", FileStamp::Of(wall).ToJson()));
+            // A sound one beside it still comes back.
+            ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 2, DrawingWith({40}), "", "Plinthar2"));
+            SetMaxFileBytes(c.Bound);
+            Answers.Messages.clear();
+            Answers.Answers = {PromptAnswer::Recover, chosen};
+            CMainFrame& frame = Start();
+            Settle();
+            SetMaxFileBytes(0);
+
+            ASSERT_EQ(Answers.Messages.size(), 2);
+            EXPECT_EQ(Answers.Messages[1].Text, "a.txt could not be recovered: its recovery file is damaged.");
+            EXPECT_EQ(Answers.Messages[1].Buttons, PromptButtons::KeepAsideDiscard);
+            EXPECT_EQ(Answers.Messages[1].Icon, PromptIcon::Warning);
+            QStringList titles;
+            for (CChildFrame* child : frame.Children())
+                titles << child->windowTitle();
+            EXPECT_EQ(titles, (QStringList{"Plinthar1", "Plinthar2*"})) << "no window is bound to a.txt";
+            for (CChildFrame* child : frame.Children())
+                EXPECT_NE(Document(child).DrawingPath(), wall);
+
+            // Nothing is left to offer again, and the file is as it was.
+            EXPECT_EQ(Kept().size(), 1);
+            EXPECT_FALSE(Kept().contains("4242-0badcafe-1.txt"));
+            EXPECT_EQ(Contents(wall), onDisk);
+            if (chosen == PromptAnswer::KeepAside) {
+                EXPECT_EQ(Contents(damaged + "/4242-0badcafe-1.txt"), c.Kept);
+                EXPECT_TRUE(QFile::exists(damaged + "/4242-0badcafe-1.json"));
+                EXPECT_EQ(QFileInfo(damaged).permissions() & 0x0077, 0) << "private, as the recovery folder";
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(damaged + "/4242-0badcafe-1.txt"));
+            }
+            App.reset();
+        }
+    }
 }
 
 } // namespace

@@ -188,4 +188,36 @@ TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeKeepsNothing)
     EXPECT_FALSE(store.MarkOpen(Dir.filePath("plain")).Elsewhere);
 }
 
+TEST_F(RecoveryStoreTest, ADamagedEntryIsKeptAsideInAPrivateFolderBesideThisOne)
+{
+    const QString damaged = Dir.filePath("damaged");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
+        const QByteArray bytes = "not a drawing " + QByteArray::number(round);
+        ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, bytes, "/home/me/a.txt", "a.txt"));
+        RecoveryStore store(Folder());
+        const std::vector<RecoveryEntry> found = store.ClaimAbandoned();
+        ASSERT_EQ(found.size(), 1u);
+        ASSERT_TRUE(store.KeepAside(found[0]));
+        EXPECT_EQ(store.DamagedFolder(), damaged);
+        EXPECT_FALSE(QFileInfo::exists(found[0].DrawingFile));
+        EXPECT_FALSE(QFileInfo::exists(Folder() + "/4242-0badcafe-1.json"));
+        EXPECT_EQ(Mode(damaged), OwnerAll);
+        // A second one of the same name keeps the first beside it.
+        const QStringList aside = QDir(damaged).entryList({"*.txt"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(aside.size(), round);
+        EXPECT_EQ(Contents(damaged + "/4242-0badcafe-1.txt"), "not a drawing 1");
+        if (round == 2) {
+            QStringList second = aside;
+            second.removeAll("4242-0badcafe-1.txt");
+            ASSERT_EQ(second.size(), 1);
+            EXPECT_EQ(Contents(damaged + '/' + second[0]), "not a drawing 2");
+        }
+        EXPECT_EQ(QDir(damaged).entryList({"*.json"}, QDir::Files).size(), round);
+        store.ReleaseClaims();
+        EXPECT_TRUE(RecoveryStore(Folder()).ClaimAbandoned().empty()) << "never offered again";
+    }
+}
+
 } // namespace
