@@ -53,8 +53,11 @@ CPlintharApp::~CPlintharApp()
 bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show)
 {
     Keeper = std::make_unique<RecoveryStore>(RecoveryStore::DefaultFolder());
-    if (!Keeper->Usable())
+    QString refused;
+    if (!Keeper->Usable()) {
+        refused = Keeper->Refusal();
         Keeper.reset();
+    }
     Frame = std::make_unique<CMainFrame>(Shared, *UserPrompts, *Chooser, this);
     Frame->Printers = Printers;
     ReadProgress->SetParent(Frame.get());
@@ -72,6 +75,9 @@ bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show
     else
         Frame->NewDrawingWindow();
     OfferRecovery();
+    // The editor works on without recovery files; the user hears why once.
+    if (!refused.isEmpty())
+        UserPrompts->Show(refused, PromptButtons::Ok, PromptIcon::Warning);
     return true;
 }
 

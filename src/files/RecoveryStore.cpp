@@ -9,6 +9,7 @@
 
 #include "files/RecoveryStore.h"
 
+#include "files/PrivateFolder.h"
 #include "files/SaveFile.h"
 
 #include <QCoreApplication>
@@ -86,11 +87,8 @@ bool WriteOrigin(const QString& path, const RecoveryOrigin& origin)
 
 RecoveryStore::RecoveryStore(const QString& folder) : Dir(QDir::cleanPath(folder))
 {
-    if (!QDir().mkpath(Dir))
+    if (!MakePrivateFolder(Dir, &Refused))
         return;
-    // Only the user may look at the drawings kept here, even for the moment
-    // before each file's own mode is set.
-    QFile::setPermissions(Dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (int attempt = 0; attempt < 8 && !OwnLock; ++attempt) {
         OwnerName = QStringLiteral("%1-%2")
                         .arg(QCoreApplication::applicationPid())
@@ -228,10 +226,9 @@ QString RecoveryStore::DamagedFolder() const { return QFileInfo(Dir).absolutePat
 bool RecoveryStore::KeepAside(const RecoveryEntry& entry)
 {
     const QString aside = DamagedFolder();
-    if (!QDir().mkpath(aside))
-        return false;
     // As private as the drawings were where they came from.
-    QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!MakePrivateFolder(aside))
+        return false;
     // The drawing's name is unique among editors' entries, but one kept aside before may share it.
     QString name = entry.Id;
     for (int n = 2; QFileInfo::exists(aside + u'/' + name + DrawingEnding); ++n)

@@ -348,4 +348,31 @@ TEST_F(RecoveryFrameTest, ADamagedOrOversizedRecoveryFileIsSaidAndKeptAsideOrDis
     }
 }
 
+TEST_F(RecoveryFrameTest, ARecoveryFolderThatIsALinkToAFolderOthersMayOpenIsRefusedWithAMessage)
+{
+    const QString target = Dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(target));
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(target, open));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Folder()).absolutePath()));
+    ASSERT_TRUE(QFile::link(target, Folder()));
+    // The next test's start would clear the folder through the link.
+    const struct Unlink {
+        QString Path;
+        ~Unlink() { QFile::remove(Path); }
+    } unlink{Folder()};
+
+    CMainFrame& frame = Start();
+    Settle();
+    EXPECT_EQ(Answers.Texts(), QStringList{Folder() + " is a link to a folder that others may open."
+                                                      " Plinthar keeps no recovery files there."});
+    EXPECT_EQ(Answers.Messages.value(0).Icon, PromptIcon::Warning);
+    EXPECT_EQ(App->Recovery(), nullptr);
+    EXPECT_EQ(frame.ActiveChild()->Recovery(), nullptr);
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFileInfo(target).permissions() & ~user, open) << "its mode is its owner's";
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
 } // namespace

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -217,6 +219,62 @@ TEST_F(RecoveryStoreTest, ADamagedEntryIsKeptAsideInAPrivateFolderBesideThisOne)
         EXPECT_EQ(QDir(damaged).entryList({"*.json"}, QDir::Files).size(), round);
         store.ReleaseClaims();
         EXPECT_TRUE(RecoveryStore(Folder()).ClaimAbandoned().empty()) << "never offered again";
+    }
+}
+
+TEST_F(RecoveryStoreTest, AFolderThatIsALinkIsUsedAsItIsWhenPrivateAndRefusedOtherwise)
+{
+    const struct {
+        const char* What;
+        QFileDevice::Permissions Mode; // of the link's target; none: the link leads nowhere
+        bool OtherUser;
+        const char* Refusal; // empty: used
+    } cases[] = {
+        {"a private folder", OwnerAll, false, ""},
+        {"a folder others may open", OwnerAll | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                         QFileDevice::ReadOther | QFileDevice::ExeOther,
+         false, "%1 is a link to a folder that others may open. Plinthar keeps no recovery files there."},
+        {"a folder the group may write", OwnerAll | QFileDevice::WriteGroup | QFileDevice::ExeGroup, false,
+         "%1 is a link to a folder that others may open. Plinthar keeps no recovery files there."},
+        {"another user's folder", OwnerAll, true,
+         "%1 is a link to a folder of another user. Plinthar keeps no recovery files there."},
+        {"nothing", {}, false, "%1 is a link to no folder. Plinthar keeps no recovery files there."},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString target = Dir.filePath(QStringLiteral("target%1").arg(++n));
+        const QString link = Dir.filePath(QStringLiteral("link%1").arg(n));
+        if (c.Mode) {
+            ASSERT_TRUE(QDir().mkpath(target));
+            ASSERT_TRUE(QFile::setPermissions(target, c.Mode));
+        }
+        if (c.OtherUser) {
+            if (::geteuid() != 0) {
+                std::cout << "  (only root can give a folder to another user: " << c.What << " not tried)\n";
+                continue;
+            }
+            ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        }
+        ASSERT_TRUE(QFile::link(target, link));
+        {
+            RecoveryStore store(link);
+            EXPECT_EQ(store.Usable(), !*c.Refusal);
+            const QString refusal = *c.Refusal ? QString::fromLatin1(c.Refusal).arg(QDir::cleanPath(link)) : QString();
+            EXPECT_EQ(store.Refusal(), refusal);
+            if (store.Usable()) {
+                const QString id = store.NewEntry();
+                EXPECT_TRUE(store.Write(id, Drawing(1), {"/home/me/a.txt", "a.txt"}));
+                EXPECT_TRUE(QFileInfo::exists(target + '/' + id + ".txt"));
+            }
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
+        if (c.Mode) {
+            EXPECT_EQ(Mode(target), c.Mode) << "the target's mode is its owner's";
+            if (*c.Refusal) {
+                EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+            }
+        }
     }
 }
 
