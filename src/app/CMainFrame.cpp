@@ -187,7 +187,11 @@ CChildFrame* CMainFrame::OpenRecoveredDrawing(const RecoveryEntry& entry)
     CChildFrame* child = NewDrawingWindow();
     CPlintharDoc& document = child->View()->State().Document;
     document.ResetDrawing(std::move(layers));
-    document.SetDrawingPath(entry.Origin.Path);
+    // A relative path (a note of an older editor) names a file of a folder no
+    // longer known: taken from this one, Save would write over a stranger.
+    // Such a drawing keeps its title and is saved through Save As.
+    const QString path = QDir::isAbsolutePath(entry.Origin.Path) ? entry.Origin.Path : QString();
+    document.SetDrawingPath(path);
     // A drawing whose note was lost keeps the new window's own title.
     if (!entry.Origin.Title.isEmpty())
         child->SetDocumentTitle(entry.Origin.Title);
@@ -196,12 +200,12 @@ CChildFrame* CMainFrame::OpenRecoveredDrawing(const RecoveryEntry& entry)
     // Nothing of it is in its file yet: modified, with no history to undo.
     document.MarkModified();
     // The file as the window that crashed knew it: one changed since is asked about before Save.
-    if (!entry.Origin.Path.isEmpty() && !entry.Origin.File.isEmpty())
-        child->View()->FileOnDisk().Follow(entry.Origin.Path, FileStamp::FromJson(entry.Origin.File));
+    if (!path.isEmpty() && !entry.Origin.File.isEmpty())
+        child->View()->FileOnDisk().Follow(path, FileStamp::FromJson(entry.Origin.File));
     if (DrawingRecovery* recovery = child->Recovery())
         recovery->Adopt(entry);
-    if (!entry.Origin.Path.isEmpty())
-        WarnIfOpenElsewhere(*child, entry.Origin.Path);
+    if (!path.isEmpty())
+        WarnIfOpenElsewhere(*child, path);
     child->View()->RequestRedraw();
     UpdateCommandUi();
     return child;

@@ -375,4 +375,34 @@ TEST_F(RecoveryFrameTest, ARecoveryFolderThatIsALinkToAFolderOthersMayOpenIsRefu
     EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 }
 
+TEST_F(RecoveryFrameTest, ADrawingWhoseNoteNamesARelativePathIsRecoveredWithoutAFileAndSavedThroughSaveAs)
+{
+    // A note of an older editor, and a file of that name where this one starts.
+    const QString here = QFileInfo(Dir.path()).canonicalFilePath();
+    const QByteArray stranger = DrawingWith({9});
+    ASSERT_TRUE(PutFile(here + "/a.txt", stranger));
+    const QByteArray kept = DrawingWith({1, 500});
+    ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
+    ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, kept, "a.txt", "a.txt"));
+    const struct InFolder {
+        QString Was = QDir::currentPath();
+        ~InFolder() { QDir::setCurrent(Was); }
+    } back;
+    ASSERT_TRUE(QDir::setCurrent(here));
+    CMainFrame& frame = Start();
+    Settle();
+    CChildFrame* child = frame.ActiveChild();
+    EXPECT_EQ(child->windowTitle(), "a.txt*");
+    EXPECT_EQ(Document(child).DrawingPath(), "");
+
+    const QString chosen = here + "/b.txt";
+    Files.Answers = {chosen};
+    QTest::keyClick(frame.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    ASSERT_EQ(Files.Calls.size(), 1);
+    EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Save);
+    EXPECT_EQ(Contents(chosen), kept);
+    EXPECT_EQ(Contents(here + "/a.txt"), stranger);
+}
+
 } // namespace
