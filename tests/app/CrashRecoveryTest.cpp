@@ -336,4 +336,45 @@ TEST_F(CrashRecoveryTest, ADrawingOpenedByARelativeNameIsRecoveredFromAnotherFol
     EXPECT_TRUE(Eventually([&] { return Kept().isEmpty(); }, 5000));
 }
 
+TEST_F(CrashRecoveryTest, ADamagedRecoveryFileIsSaidAndKeptAsideAndTheDrawingsFileIsLeftAlone)
+{
+    const QByteArray edited = EditedHere();
+    auto first = EditWall(edited);
+    ASSERT_FALSE(HasFailure());
+    first->Kill();
+    const QString kept = RecoveryFolder() + '/' + Kept()[0];
+    QByteArray noise(4096, '\0');
+    quint32 seed = 39;
+    for (char& byte : noise)
+        byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(noise);
+    }
+
+    auto second = StartEditor();
+    const QString frame = WaitForWindow(*second, "Plinthar - Plinthar1");
+    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString();
+    QString box;
+    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
+        << "no recovery question";
+    // Recover: the recovery question gives way to the message of the damaged file.
+    QString damaged;
+    ASSERT_TRUE(PressUntil(
+        box, {"Return"},
+        [&] { return !(damaged = Windows(*second).value("Plinthar")).isEmpty() && damaged != box; },
+        [&] { return Windows(*second).value("Plinthar") == box; }))
+        << Windows(*second).keys().join(", ").toStdString();
+    // Return keeps it aside.
+    const QString aside = Home + "/data/Plinthar/damaged/" + QFileInfo(kept).fileName();
+    EXPECT_TRUE(PressUntil(damaged, {"Return"}, [&] { return Contents(aside) == noise; },
+                           [&] { return Windows(*second).value("Plinthar") == damaged; }))
+        << Windows(*second).keys().join(", ").toStdString();
+    EXPECT_TRUE(Kept().isEmpty());
+    EXPECT_EQ(Windows(*second).keys(), QStringList{"Plinthar - Plinthar1"}) << "no window is bound to wall.txt";
+    EXPECT_EQ(Contents(Wall), Original);
+    EXPECT_TRUE(second->Running());
+}
+
 } // namespace
