@@ -265,7 +265,9 @@ TEST_F(CrashRecoveryTest, AKilledEditorsDrawingIsRecoveredAndSavedAsItWasEdited)
     // Started again: offered, recovered into a window of its own, saved.
     auto second = StartEditor();
     const QString frame = WaitForWindow(*second, "Plinthar - Plinthar1");
-    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString();
+    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString() << " windows: "
+                                  << Windows(*second).keys().join(", ").toStdString()
+                                  << (second->Running() ? "" : " (it is no longer running)");
     QString box;
     ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
         << "no recovery question";
@@ -322,7 +324,9 @@ TEST_F(CrashRecoveryTest, ADrawingOpenedByARelativeNameIsRecoveredFromAnotherFol
 
     auto second = StartEditor({}, y);
     const QString frame = WaitForWindow(*second, "Plinthar - Plinthar1");
-    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString();
+    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString() << " windows: "
+                                  << Windows(*second).keys().join(", ").toStdString()
+                                  << (second->Running() ? "" : " (it is no longer running)");
     QString box;
     ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
         << "no recovery question";
@@ -355,7 +359,9 @@ TEST_F(CrashRecoveryTest, ADamagedRecoveryFileIsSaidAndKeptAsideAndTheDrawingsFi
 
     auto second = StartEditor();
     const QString frame = WaitForWindow(*second, "Plinthar - Plinthar1");
-    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString();
+    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString() << " windows: "
+                                  << Windows(*second).keys().join(", ").toStdString()
+                                  << (second->Running() ? "" : " (it is no longer running)");
     QString box;
     ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
         << "no recovery question";
