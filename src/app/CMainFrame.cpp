@@ -14,6 +14,7 @@
 #include "app/WindowManagerDialog.h"
 #include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
+#include "files/AbsolutePath.h"
 #include "files/DrawingFile.h"
 #include "files/DrawingRecovery.h"
 #include "model/SharedSettings.h"
@@ -129,8 +130,10 @@ void CMainFrame::TidyTabs()
     PlaceTabListButton();
 }
 
-CChildFrame* CMainFrame::OpenDrawing(const QString& path)
+CChildFrame* CMainFrame::OpenDrawing(const QString& given)
 {
+    // The recent list keeps the name that finds the file from any folder.
+    const QString path = AbsoluteFilePath(given);
     // One window per file: a second would save over the first one's bricks.
     if (CChildFrame* shown = WindowShowing(path)) {
         Mdi->setActiveSubWindow(shown);
@@ -179,12 +182,19 @@ CChildFrame* CMainFrame::WindowShowing(const QString& path, const CChildFrame* e
 CChildFrame* CMainFrame::OpenRecoveredDrawing(const RecoveryEntry& entry)
 {
     Layer layers;
-    if (ReadDrawingFile(entry.DrawingFile, layers).Result != OpenResult::Read)
+    // Every recovery file was written with a layer: one without is damaged,
+    // and must never become an empty drawing that Save writes over the file.
+    const DrawingFileRead read = ReadDrawingFile(entry.DrawingFile, layers);
+    if (read.Result != OpenResult::Read || !read.Report.FoundLayer)
         return nullptr;
     CChildFrame* child = NewDrawingWindow();
     CPlintharDoc& document = child->View()->State().Document;
     document.ResetDrawing(std::move(layers));
-    document.SetDrawingPath(entry.Origin.Path);
+    // A relative path (a note of an older editor) names a file of a folder no
+    // longer known: taken from this one, Save would write over a stranger.
+    // Such a drawing keeps its title and is saved through Save As.
+    const QString path = QDir::isAbsolutePath(entry.Origin.Path) ? entry.Origin.Path : QString();
+    document.SetDrawingPath(path);
     // A drawing whose note was lost keeps the new window's own title.
     if (!entry.Origin.Title.isEmpty())
         child->SetDocumentTitle(entry.Origin.Title);
@@ -193,12 +203,12 @@ CChildFrame* CMainFrame::OpenRecoveredDrawing(const RecoveryEntry& entry)
     // Nothing of it is in its file yet: modified, with no history to undo.
     document.MarkModified();
     // The file as the window that crashed knew it: one changed since is asked about before Save.
-    if (!entry.Origin.Path.isEmpty() && !entry.Origin.File.isEmpty())
-        child->View()->FileOnDisk().Follow(entry.Origin.Path, FileStamp::FromJson(entry.Origin.File));
+    if (!path.isEmpty() && !entry.Origin.File.isEmpty())
+        child->View()->FileOnDisk().Follow(path, FileStamp::FromJson(entry.Origin.File));
     if (DrawingRecovery* recovery = child->Recovery())
         recovery->Adopt(entry);
-    if (!entry.Origin.Path.isEmpty())
-        WarnIfOpenElsewhere(*child, entry.Origin.Path);
+    if (!path.isEmpty())
+        WarnIfOpenElsewhere(*child, path);
     child->View()->RequestRedraw();
     UpdateCommandUi();
     return child;

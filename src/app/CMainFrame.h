@@ -42,7 +42,8 @@ public:
     CChildFrame* OpenDrawing(const QString& path);
     // A new window showing a drawing kept after a crash, with the path and
     // title it had then and marked modified; it keeps the recovery file. Null
-    // (the file left where it is) when the file cannot be read.
+    // (the file left where it is) when the file cannot be read as a drawing:
+    // damaged, or larger than the read bound.
     CChildFrame* OpenRecoveredDrawing(const RecoveryEntry& entry);
     static QString OpenElsewhereMessage(const QString& path, qint64 pid);
 

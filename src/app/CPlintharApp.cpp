@@ -12,6 +12,7 @@
 #include "print/QtPrinterSystem.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPageSetupDialog>
 
@@ -52,8 +53,11 @@ CPlintharApp::~CPlintharApp()
 bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show)
 {
     Keeper = std::make_unique<RecoveryStore>(RecoveryStore::DefaultFolder());
-    if (!Keeper->Usable())
+    QString refused;
+    if (!Keeper->Usable()) {
+        refused = Keeper->Refusal();
         Keeper.reset();
+    }
     Frame = std::make_unique<CMainFrame>(Shared, *UserPrompts, *Chooser, this);
     Frame->Printers = Printers;
     ReadProgress->SetParent(Frame.get());
@@ -71,6 +75,9 @@ bool CPlintharApp::InitInstance(const std::optional<QString>& drawing, bool show
     else
         Frame->NewDrawingWindow();
     OfferRecovery();
+    // The editor works on without recovery files; the user hears why once.
+    if (!refused.isEmpty())
+        UserPrompts->Show(refused, PromptButtons::Ok, PromptIcon::Warning);
     return true;
 }
 
@@ -79,6 +86,16 @@ QString CPlintharApp::RecoveryQuestion(int drawings)
     if (drawings == 1)
         return QStringLiteral("Plinthar closed without saving 1 drawing. Recover it?");
     return QStringLiteral("Plinthar closed without saving %1 drawings. Recover them?").arg(drawings);
+}
+
+QString CPlintharApp::DamagedRecoveryMessage(const RecoveryEntry& entry)
+{
+    QString name = entry.Origin.Title;
+    if (name.isEmpty() && !entry.Origin.Path.isEmpty())
+        name = QFileInfo(entry.Origin.Path).fileName();
+    if (name.isEmpty())
+        name = QFileInfo(entry.DrawingFile).fileName();
+    return QStringLiteral("%1 could not be recovered: its recovery file is damaged.").arg(name);
 }
 
 void CPlintharApp::OfferRecovery()
@@ -90,9 +107,17 @@ void CPlintharApp::OfferRecovery()
         const PromptAnswer answer = UserPrompts->Show(RecoveryQuestion(int(abandoned.size())),
                                                       PromptButtons::RecoverDiscard, PromptIcon::Question);
         for (const RecoveryEntry& entry : abandoned) {
-            if (answer == PromptAnswer::Recover)
-                Frame->OpenRecoveredDrawing(entry);
-            else if (answer == PromptAnswer::Discard)
+            if (answer == PromptAnswer::Recover) {
+                if (Frame->OpenRecoveredDrawing(entry))
+                    continue;
+                // Said, and kept for a person to look at unless thrown away on purpose.
+                if (UserPrompts->Show(DamagedRecoveryMessage(entry), PromptButtons::KeepAsideDiscard,
+                                      PromptIcon::Warning)
+                    == PromptAnswer::Discard)
+                    Keeper->Discard(entry);
+                else
+                    Keeper->KeepAside(entry);
+            } else if (answer == PromptAnswer::Discard)
                 Keeper->Discard(entry);
         }
     }

@@ -20,6 +20,7 @@ class Prompts;
 class PrinterSystem;
 class QDialog;
 class RecoveryStore;
+struct RecoveryEntry;
 
 class CPlintharApp : public QObject, public CommandTarget {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     bool InitInstance(const std::optional<QString>& drawing, bool show = true);
 
     static QString RecoveryQuestion(int drawings);
+    // "a.txt could not be recovered: its recovery file is damaged."
+    static QString DamagedRecoveryMessage(const RecoveryEntry& entry);
     // Null when the recovery folder cannot be used.
     RecoveryStore* Recovery() const { return Keeper.get(); }
 

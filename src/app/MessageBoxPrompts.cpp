@@ -23,11 +23,11 @@ QMessageBox::Icon BoxIcon(PromptIcon icon)
 QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
 {
     switch (buttons) {
-    case PromptButtons::YesNo:
-    case PromptButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case PromptButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-    case PromptButtons::RecoverDiscard: return QMessageBox::NoButton;
+    case PromptButtons::RecoverDiscard:
+    case PromptButtons::KeepAsideDiscard: return QMessageBox::NoButton;
     case PromptButtons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -35,7 +35,8 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
 
 } // namespace
 
-PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon icon,
+                                     PromptDefault defaultButton)
 {
     QWidget* parent = Parent ? Parent : QApplication::activeWindow();
     QMessageBox box(BoxIcon(icon), QStringLiteral("Plinthar"), text, BoxButtons(buttons), parent);
@@ -48,8 +49,25 @@ PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons,
         box.exec();
         return box.clickedButton() == discard ? PromptAnswer::Discard : PromptAnswer::Recover;
     }
-    if (buttons == PromptButtons::YesNoDefaultNo)
-        box.setDefaultButton(QMessageBox::No);
+    if (buttons == PromptButtons::KeepAsideDiscard) {
+        // As above: only a press of Discard throws the file away; Escape keeps it.
+        QPushButton* keep = box.addButton(QStringLiteral("&Keep Aside"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QMessageBox::Discard);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.exec();
+        return box.clickedButton() == discard ? PromptAnswer::Discard : PromptAnswer::KeepAside;
+    }
+    if (defaultButton == PromptDefault::No) {
+        // Return then keeps what is there; only a deliberate Yes or OK replaces it.
+        const QMessageBox::StandardButton keep = buttons == PromptButtons::YesNo      ? QMessageBox::No
+                                                 : buttons == PromptButtons::OkCancel ? QMessageBox::Cancel
+                                                 : buttons == PromptButtons::SaveDiscardCancel
+                                                     ? QMessageBox::Cancel
+                                                     : QMessageBox::NoButton;
+        if (keep != QMessageBox::NoButton)
+            box.setDefaultButton(keep);
+    }
     switch (box.exec()) {
     case QMessageBox::Cancel: return PromptAnswer::Cancel;
     case QMessageBox::Yes: return PromptAnswer::Yes;
@@ -59,7 +77,7 @@ PromptAnswer MessageBoxPrompts::Show(const QString& text, PromptButtons buttons,
     case QMessageBox::Discard: return PromptAnswer::Discard;
     default:
         // Escape or the close box answers the box's "no" button.
-        if (buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoDefaultNo)
+        if (buttons == PromptButtons::YesNo)
             return PromptAnswer::No;
         return buttons == PromptButtons::OkCancel || buttons == PromptButtons::SaveDiscardCancel
             ? PromptAnswer::Cancel

@@ -11,7 +11,9 @@ public:
     explicit MessageBoxPrompts(QWidget* parent = nullptr) : Parent(parent) {}
     void SetParent(QWidget* parent) { Parent = parent; }
 
-    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer Show(const QString& text, PromptButtons buttons = PromptButtons::Ok,
+                      PromptIcon icon = PromptIcon::None,
+                      PromptDefault defaultButton = PromptDefault::Usual) override;
 
 private:
     QWidget* Parent;

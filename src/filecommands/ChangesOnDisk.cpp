@@ -82,7 +82,7 @@ void AskAboutChangeOnDisk(FileCommandContext& ctx)
             Reload(ctx, path, now);
         return;
     }
-    if (ctx.UserPrompts.Show(OverwriteQuestion(path), PromptButtons::YesNo, PromptIcon::Warning)
+    if (ctx.UserPrompts.Show(OverwriteQuestion(path), PromptButtons::YesNo, PromptIcon::Warning, PromptDefault::No)
         != PromptAnswer::Yes)
         return;
     // Answered: the save does not ask again about the same file.
@@ -103,7 +103,8 @@ bool MayOverwriteFile(FileCommandContext& ctx)
     if (!now.Exists || now == disk.Known())
         return true;
     disk.MarkAsked(now);
-    return ctx.UserPrompts.Show(OverwriteQuestion(path), PromptButtons::YesNo, PromptIcon::Warning)
+    // Yes replaces the other program's bytes for good: Return must not.
+    return ctx.UserPrompts.Show(OverwriteQuestion(path), PromptButtons::YesNo, PromptIcon::Warning, PromptDefault::No)
            == PromptAnswer::Yes;
 }
 

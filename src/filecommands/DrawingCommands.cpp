@@ -4,6 +4,7 @@
 #include "filecommands/FileErrorReport.h"
 #include "filecommands/LargeFileProgress.h"
 #include "filecommands/OpenMessages.h"
+#include "files/AbsolutePath.h"
 #include "files/DrawingFile.h"
 #include "files/FileErrors.h"
 #include "files/SaveFile.h"
@@ -104,8 +105,11 @@ bool CloseDrawing(FileCommandContext& ctx)
     return false;
 }
 
-bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& path)
+bool ReadDrawingFromPath(FileCommandContext& ctx, const QString& given)
 {
+    // Kept absolute from here on: a drawing recovered after a crash, or opened
+    // from the recent list, is saved to this file wherever the editor started.
+    const QString path = AbsoluteFilePath(given);
     ctx.View.SetDrawingPath(path);
     // Taken before the read: a change made while it reads is still a change.
     const FileStamp opened = FileStamp::Of(path);
@@ -236,14 +240,15 @@ void SaveDrawing(FileCommandContext& ctx)
 void SaveDrawingAs(FileCommandContext& ctx)
 {
     CommandLocks locks(ctx, true);
-    const QString path = ctx.Chooser.Choose(FileChooserMode::Save, ctx.View.DrawingPath());
-    if (path.isEmpty()) {
+    const QString chosen = ctx.Chooser.Choose(FileChooserMode::Save, ctx.View.DrawingPath());
+    if (chosen.isEmpty()) {
         Post(ctx);
         return;
     }
+    const QString path = AbsoluteFilePath(chosen);
     const QString previous = ctx.View.DrawingPath();
     ctx.View.SetDrawingPath(path);
-    ctx.UserPrompts.Show(path);
+    ctx.UserPrompts.Show(chosen);
     QString reason;
     const SaveResult result = SaveDrawingFile(path, ctx.View.Layers(), PipeWait::Never, &reason);
     // A pipe, a device or a folder is never the drawing's file.

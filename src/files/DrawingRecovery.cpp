@@ -2,6 +2,7 @@
 
 #include "files/DrawingRecovery.h"
 
+#include "files/AbsolutePath.h"
 #include "model/CPlintharDoc.h"
 
 #include <algorithm>
@@ -69,7 +70,9 @@ void DrawingRecovery::Write()
     if (Id.isEmpty())
         Id = Store.NewEntry();
     // A failed write is tried again at the next change; the drawing itself is untouched.
-    const RecoveryOrigin origin{Document->DrawingPath(), Document->Title(), FileState ? FileState() : QJsonObject()};
+    // The note names the file absolutely: the editor that recovers it may start in another folder.
+    const RecoveryOrigin origin{AbsoluteFilePath(Document->DrawingPath()), Document->Title(),
+                                FileState ? FileState() : QJsonObject()};
     if (Store.Write(Id, Document->Layers(), origin))
         Unwritten.invalidate();
 }

@@ -9,6 +9,7 @@
 
 #include "files/RecoveryStore.h"
 
+#include "files/PrivateFolder.h"
 #include "files/SaveFile.h"
 
 #include <QCoreApplication>
@@ -86,11 +87,8 @@ bool WriteOrigin(const QString& path, const RecoveryOrigin& origin)
 
 RecoveryStore::RecoveryStore(const QString& folder) : Dir(QDir::cleanPath(folder))
 {
-    if (!QDir().mkpath(Dir))
+    if (!MakePrivateFolder(Dir, &Refused))
         return;
-    // Only the user may look at the drawings kept here, even for the moment
-    // before each file's own mode is set.
-    QFile::setPermissions(Dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     for (int attempt = 0; attempt < 8 && !OwnLock; ++attempt) {
         OwnerName = QStringLiteral("%1-%2")
                         .arg(QCoreApplication::applicationPid())
@@ -221,6 +219,25 @@ void RecoveryStore::Discard(const RecoveryEntry& entry)
 {
     QFile::remove(DrawingFile(entry.Id));
     QFile::remove(OriginPath(entry.Id));
+}
+
+QString RecoveryStore::DamagedFolder() const { return QFileInfo(Dir).absolutePath() + QStringLiteral("/damaged"); }
+
+bool RecoveryStore::KeepAside(const RecoveryEntry& entry)
+{
+    const QString aside = DamagedFolder();
+    // As private as the drawings were where they came from.
+    if (!MakePrivateFolder(aside))
+        return false;
+    // The drawing's name is unique among editors' entries, but one kept aside before may share it.
+    QString name = entry.Id;
+    for (int n = 2; QFileInfo::exists(aside + u'/' + name + DrawingEnding); ++n)
+        name = entry.Id + QStringLiteral("-aside%1").arg(n);
+    if (!QFile::rename(DrawingFile(entry.Id), aside + u'/' + name + DrawingEnding))
+        return false;
+    if (QFileInfo::exists(OriginPath(entry.Id)))
+        QFile::rename(OriginPath(entry.Id), aside + u'/' + name + OriginEnding);
+    return true;
 }
 
 void RecoveryStore::ReleaseClaims() { Claims.clear(); }

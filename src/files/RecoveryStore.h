@@ -37,7 +37,8 @@ struct RecoveryEntry {
 class RecoveryStore {
 public:
     // Makes `folder` (mode 0700) and takes this editor's own lock in it.
-    // Nothing is kept when either cannot be done: see Usable().
+    // Nothing is kept when either cannot be done: see Usable(). A folder that
+    // is a link is used only when its target is private: see Refusal().
     explicit RecoveryStore(const QString& folder);
     ~RecoveryStore();
     RecoveryStore(const RecoveryStore&) = delete;
@@ -47,6 +48,8 @@ public:
     static QString DefaultFolder();
 
     bool Usable() const { return OwnLock != nullptr; }
+    // Why the folder was refused, for the user; empty when it was not.
+    const QString& Refusal() const { return Refused; }
     const QString& Folder() const { return Dir; }
     // This editor's name in the folder: "<process id>-<random>".
     const QString& Owner() const { return OwnerName; }
@@ -67,6 +70,10 @@ public:
     // its files cannot be moved.
     QString Adopt(const RecoveryEntry& entry);
     void Discard(const RecoveryEntry& entry);
+    // Moves a claimed entry that cannot be read into the "damaged" folder
+    // beside this one, for a person to look at; false when it stays here.
+    bool KeepAside(const RecoveryEntry& entry);
+    QString DamagedFolder() const;
     // Lets go of the locks ClaimAbandoned took; entries neither adopted nor
     // discarded are offered again at the next start.
     void ReleaseClaims();
@@ -91,6 +98,7 @@ private:
     void TidyLeftovers();
 
     QString Dir;
+    QString Refused;
     QString OwnerName;
     std::unique_ptr<QLockFile> OwnLock;
     int NextEntry = 1;

@@ -4,6 +4,7 @@
 // same file, or into a pipe or a device.
 
 #include "files/SaveFile.h"
+#include "files/PrivateFolder.h"
 
 #include "files/DrawingFile.h"
 #include "files/FileErrors.h"
@@ -216,9 +217,8 @@ std::optional<QByteArray> WriteBackup(const QByteArray& finalPath, const QByteAr
     if (!finalPath.isEmpty() && WriteBackupAt(finalPath + '~', old))
         return finalPath + '~';
     const QString folder = RecoveryFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !MakePrivateFolder(folder))
         return std::nullopt;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The file's own name, cut short to leave room within a name's 255 bytes.
     QByteArray name = finalPath.mid(finalPath.lastIndexOf('/') + 1).left(200);
     const QByteArray stem = QFile::encodeName(folder) + '/' + name + '.';

@@ -5,16 +5,20 @@
 
 #include <QString>
 
-// YesNoDefaultNo is Yes and No with No the default, which Return and Escape
-// answer: for a question whose Yes loses a file.
-enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel, RecoverDiscard, YesNoDefaultNo };
+// KeepAsideDiscard: a file that cannot be used, kept for a person to look at or thrown away.
+enum class PromptButtons { Ok, YesNo, OkCancel, SaveDiscardCancel, RecoverDiscard, KeepAsideDiscard };
 enum class PromptIcon { None, Information, Warning, Error, Question };
-enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard, Recover };
+enum class PromptAnswer { Ok, Cancel, Yes, No, Save, Discard, Recover, KeepAside };
+// The button Return presses. `Usual`: the box's first (OK, Yes, Save, Recover).
+// `No`: the one that changes nothing (No, Cancel), for a question whose
+// hasty yes would replace a file.
+enum class PromptDefault { Usual, No };
 
 class Prompts {
 public:
     virtual ~Prompts();
     // Shows `text` modally and returns the button the user pressed.
     virtual PromptAnswer Show(const QString& text, PromptButtons buttons = PromptButtons::Ok,
-                              PromptIcon icon = PromptIcon::None) = 0;
+                              PromptIcon icon = PromptIcon::None,
+                              PromptDefault defaultButton = PromptDefault::Usual) = 0;
 };

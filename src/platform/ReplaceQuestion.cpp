@@ -8,5 +8,5 @@ bool MayReplace(Prompts& prompts, const QString& path)
     if (!file.isFile())
         return true;
     return prompts.Show(QStringLiteral("%1 already exists. Replace it?").arg(file.fileName()),
-                        PromptButtons::YesNoDefaultNo, PromptIcon::Warning) == PromptAnswer::Yes;
+                        PromptButtons::YesNo, PromptIcon::Warning, PromptDefault::No) == PromptAnswer::Yes;
 }

@@ -2,7 +2,7 @@
 
 StreamPrompts::StreamPrompts(std::FILE* stream) : Stream(stream) {}
 
-PromptAnswer StreamPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon)
+PromptAnswer StreamPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon, PromptDefault defaultButton)
 {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), Stream);
@@ -13,13 +13,20 @@ PromptAnswer StreamPrompts::Show(const QString& text, PromptButtons buttons, Pro
         return PromptAnswer::Cancel;
     if (buttons == PromptButtons::RecoverDiscard)
         return PromptAnswer::Recover;
-    return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoDefaultNo ? PromptAnswer::Yes
-                                                                                       : PromptAnswer::Ok;
+    if (buttons == PromptButtons::KeepAsideDiscard)
+        return PromptAnswer::KeepAside;
+    // Nor replace a file that the question guards.
+    if (defaultButton == PromptDefault::No && buttons == PromptButtons::YesNo)
+        return PromptAnswer::No;
+    if (defaultButton == PromptDefault::No && buttons == PromptButtons::OkCancel)
+        return PromptAnswer::Cancel;
+    return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 
-PromptAnswer RecordingPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon icon)
+PromptAnswer RecordingPrompts::Show(const QString& text, PromptButtons buttons, PromptIcon icon,
+                                    PromptDefault defaultButton)
 {
-    Messages.append({text, buttons, icon});
+    Messages.append({text, buttons, icon, defaultButton});
     if (!Answers.isEmpty())
         return Answers.takeFirst();
     // Unscripted, the save question is answered Discard: a script written
@@ -28,8 +35,9 @@ PromptAnswer RecordingPrompts::Show(const QString& text, PromptButtons buttons, 
         return PromptAnswer::Discard;
     if (buttons == PromptButtons::RecoverDiscard)
         return PromptAnswer::Recover;
-    return buttons == PromptButtons::YesNo || buttons == PromptButtons::YesNoDefaultNo ? PromptAnswer::Yes
-                                                                                       : PromptAnswer::Ok;
+    if (buttons == PromptButtons::KeepAsideDiscard)
+        return PromptAnswer::KeepAside;
+    return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 
 QStringList RecordingPrompts::Texts() const

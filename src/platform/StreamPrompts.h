@@ -1,6 +1,6 @@
 #pragma once
 // Prompts for the command line: every message goes to a stream (standard error),
-// questions get their affirmative answer.
+// questions get their affirmative answer, save those whose default is No.
 
 #include "platform/Prompts.h"
 
@@ -10,7 +10,9 @@
 class StreamPrompts final : public Prompts {
 public:
     explicit StreamPrompts(std::FILE* stream = stderr);
-    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer Show(const QString& text, PromptButtons buttons = PromptButtons::Ok,
+                      PromptIcon icon = PromptIcon::None,
+                      PromptDefault defaultButton = PromptDefault::Usual) override;
 
 private:
     std::FILE* Stream;
@@ -20,16 +22,19 @@ private:
 // for callers that must not block.
 class RecordingPrompts final : public Prompts {
 public:
-    PromptAnswer Show(const QString& text, PromptButtons buttons, PromptIcon icon) override;
+    PromptAnswer Show(const QString& text, PromptButtons buttons = PromptButtons::Ok,
+                      PromptIcon icon = PromptIcon::None,
+                      PromptDefault defaultButton = PromptDefault::Usual) override;
 
     struct Shown {
         QString Text;
         PromptButtons Buttons;
         PromptIcon Icon;
+        PromptDefault Default = PromptDefault::Usual;
     };
     QList<Shown> Messages;
-    // Answers handed out in order; when empty, the first button (OK, Yes or
-    // Recover) is pressed, and the save question is answered Discard.
+    // Answers handed out in order; when empty, the first button (OK, Yes,
+    // Recover or Keep Aside) is pressed, and the save question is answered Discard.
     QList<PromptAnswer> Answers;
 
     QStringList Texts() const;

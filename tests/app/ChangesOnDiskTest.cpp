@@ -77,6 +77,7 @@ TEST_F(ChangesOnDiskTest, AnotherProgramsWriteAsksToReloadAndYesIsOneStepUndoTak
     ASSERT_EQ(QProcess::execute("sh", {"-c", "printf '%s' \"$1\" > \"$2\"", "sh", QString::fromLatin1(theirs), Path}), 0);
     ASSERT_TRUE(AskedWithin(Reload())) << Answers.Texts().join(" | ").toStdString();
     EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::YesNo);
+    EXPECT_EQ(Answers.Messages[0].Default, PromptDefault::Usual) << "Undo takes a reload back";
     EXPECT_EQ(BricksNow(), 3u);
     EXPECT_EQ(Title(), "wall.txt") << "the drawing is its file again";
     EXPECT_EQ(View().UndoName(), "Reload");
@@ -116,6 +117,7 @@ TEST_F(ChangesOnDiskTest, AfterNoASaveAsksBeforeOverwritingAndNoKeepsTheOtherPro
     Frame->RouteCommand(CommandId::FileSave);
     ASSERT_EQ(Answers.Texts(), QStringList{Overwrite()});
     EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::YesNo);
+    EXPECT_EQ(Answers.Messages[0].Default, PromptDefault::No) << "Return keeps the other program's bytes";
     EXPECT_EQ(Contents(Path), QString::fromLatin1(theirs));
 
     // A save question whose save is cancelled there is a save not made: the
@@ -154,6 +156,7 @@ TEST_F(ChangesOnDiskTest, AChangeUnderUnsavedChangesOffersToOverwriteAndASaveAtO
     Write(Path, Drawing(4));
     ASSERT_TRUE(AskedWithin(Overwrite()));
     EXPECT_EQ(Answers.Texts(), (QStringList{Overwrite(), "File Saved OK"}));
+    EXPECT_EQ(Answers.Messages[0].Default, PromptDefault::No) << "the watch's question too";
     EXPECT_EQ(Contents(Path).count("XPosition"), 2) << "Yes wrote our drawing over theirs";
     EXPECT_EQ(Title(), "wall.txt");
 

@@ -74,7 +74,8 @@ private:
 // One run of build/bin/plinthar under the display, with the given home.
 class Editor {
 public:
-    Editor(const QString& display, const QString& home, const QStringList& arguments)
+    // `folder`: the folder it is started in (empty: this test's own).
+    Editor(const QString& display, const QString& home, const QStringList& arguments, const QString& folder = {})
     {
         QProcessEnvironment env;
         for (const char* kept : {"PATH", "LANG", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
@@ -92,6 +93,8 @@ public:
         env.insert("XDG_CONFIG_HOME", home + "/config");
         env.insert("XDG_CACHE_HOME", home + "/cache");
         Process.setProcessEnvironment(env);
+        if (!folder.isEmpty())
+            Process.setWorkingDirectory(folder);
         Process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
         Process.waitForStarted(10000);
     }
@@ -131,9 +134,9 @@ protected:
         file.write(Original);
     }
 
-    std::unique_ptr<Editor> StartEditor(const QStringList& arguments = {})
+    std::unique_ptr<Editor> StartEditor(const QStringList& arguments = {}, const QString& folder = {})
     {
-        return std::make_unique<Editor>(Display->Name, Home, arguments);
+        return std::make_unique<Editor>(Display->Name, Home, arguments, folder);
     }
     QString Xdo(const QStringList& arguments)
     {
@@ -203,24 +206,28 @@ protected:
         App.reset();
         return edited;
     }
-    // Starts an editor on wall.txt, edits it and waits until its recovery file holds the edit.
-    std::unique_ptr<Editor> EditWall(const QByteArray& edited)
+    // Starts an editor on wall.txt (or on `given`, named so on its command
+    // line, in `folder`), edits it and waits until its recovery file holds the edit.
+    std::unique_ptr<Editor> EditWall(const QByteArray& edited, const QString& given = {}, const QString& folder = {})
     {
+        const QString file = given.isEmpty() ? Wall : given;
+        const QString title = "Plinthar - " + QFileInfo(file).fileName();
+        const QString original = Contents(folder.isEmpty() ? file : folder + '/' + file);
         std::unique_ptr<Editor> editor;
         // Keys sent before a window without a window manager has taken the
         // focus are lost; the drawing is then untouched and its editor can
         // be started again.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            editor = StartEditor({Wall});
-            const QString frame = WaitForWindow(*editor, "Plinthar - wall.txt");
+            editor = StartEditor({file}, folder);
+            const QString frame = WaitForWindow(*editor, title);
             if (frame.isEmpty()) {
                 ADD_FAILURE() << "no window: " << editor->Said().toStdString();
                 return editor;
             }
             Press(frame, EditKeys);
-            if (Eventually([&] { return !Windows(*editor).value("Plinthar - wall.txt*").isEmpty(); }, 5000))
+            if (Eventually([&] { return !Windows(*editor).value(title + "*").isEmpty(); }, 5000))
                 break;
-            EXPECT_EQ(Contents(Wall), Original);
+            EXPECT_EQ(Contents(folder.isEmpty() ? file : folder + '/' + file), original);
             editor->Kill();
             editor.reset();
         }
@@ -258,7 +265,9 @@ TEST_F(CrashRecoveryTest, AKilledEditorsDrawingIsRecoveredAndSavedAsItWasEdited)
     // Started again: offered, recovered into a window of its own, saved.
     auto second = StartEditor();
     const QString frame = WaitForWindow(*second, "Plinthar - Plinthar1");
-    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString();
+    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString() << " windows: "
+                                  << Windows(*second).keys().join(", ").toStdString()
+                                  << (second->Running() ? "" : " (it is no longer running)");
     QString box;
     ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
         << "no recovery question";
@@ -292,6 +301,86 @@ TEST_F(CrashRecoveryTest, AnEditorStartedWhileAnotherRunsOffersNothing)
     auto third = StartEditor();
     EXPECT_TRUE(Eventually([&] { return Windows(*third).contains("Plinthar"); }, 20000)) << "no recovery question";
     EXPECT_EQ(Windows(*second).keys(), QStringList{"Plinthar - Plinthar1"});
+}
+
+TEST_F(CrashRecoveryTest, ADrawingOpenedByARelativeNameIsRecoveredFromAnotherFolderAndSavedToItsOwnFile)
+{
+    const QByteArray edited = EditedHere();
+    const QString x = Dir.filePath("x"), y = Dir.filePath("y");
+    ASSERT_TRUE(QDir().mkpath(x));
+    ASSERT_TRUE(QDir().mkpath(y));
+    ASSERT_TRUE(QFile::rename(Wall, x + "/a.txt"));
+    // Another drawing of the same name where the editor starts next.
+    const QByteArray unrelated = "LayerName\r\nLayer 0\r\nLevel\r\n0\r\n";
+    {
+        QFile file(y + "/a.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(unrelated);
+    }
+
+    auto first = EditWall(edited, "a.txt", x);
+    ASSERT_FALSE(HasFailure());
+    first->Kill();
+
+    auto second = StartEditor({}, y);
+    const QString frame = WaitForWindow(*second, "Plinthar - Plinthar1");
+    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString() << " windows: "
+                                  << Windows(*second).keys().join(", ").toStdString()
+                                  << (second->Running() ? "" : " (it is no longer running)");
+    QString box;
+    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
+        << "no recovery question";
+    const auto recovered = [&] { return !Windows(*second).value("Plinthar - a.txt*").isEmpty(); };
+    const auto asking = [&] { return Windows(*second).contains("Plinthar"); };
+    ASSERT_TRUE(PressUntil(box, {"Return"}, recovered, asking)) << Windows(*second).keys().join(", ").toStdString();
+    EXPECT_TRUE(PressUntil(frame, {"ctrl+s"}, [&] { return Contents(x + "/a.txt") == edited; },
+                           [&] { return !asking(); }))
+        << Windows(*second).keys().join(", ").toStdString();
+    EXPECT_EQ(Contents(y + "/a.txt"), unrelated) << "the other folder's drawing is left alone";
+    EXPECT_TRUE(Eventually([&] { return Kept().isEmpty(); }, 5000));
+}
+
+TEST_F(CrashRecoveryTest, ADamagedRecoveryFileIsSaidAndKeptAsideAndTheDrawingsFileIsLeftAlone)
+{
+    const QByteArray edited = EditedHere();
+    auto first = EditWall(edited);
+    ASSERT_FALSE(HasFailure());
+    first->Kill();
+    const QString kept = RecoveryFolder() + '/' + Kept()[0];
+    QByteArray noise(4096, '\0');
+    quint32 seed = 39;
+    for (char& byte : noise)
+        byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(noise);
+    }
+
+    auto second = StartEditor();
+    const QString frame = WaitForWindow(*second, "Plinthar - Plinthar1");
+    ASSERT_FALSE(frame.isEmpty()) << second->Said().toStdString() << " windows: "
+                                  << Windows(*second).keys().join(", ").toStdString()
+                                  << (second->Running() ? "" : " (it is no longer running)");
+    QString box;
+    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
+        << "no recovery question";
+    // Recover: the recovery question gives way to the message of the damaged file.
+    QString damaged;
+    ASSERT_TRUE(PressUntil(
+        box, {"Return"},
+        [&] { return !(damaged = Windows(*second).value("Plinthar")).isEmpty() && damaged != box; },
+        [&] { return Windows(*second).value("Plinthar") == box; }))
+        << Windows(*second).keys().join(", ").toStdString();
+    // Return keeps it aside.
+    const QString aside = Home + "/data/Plinthar/damaged/" + QFileInfo(kept).fileName();
+    EXPECT_TRUE(PressUntil(damaged, {"Return"}, [&] { return Contents(aside) == noise; },
+                           [&] { return Windows(*second).value("Plinthar") == damaged; }))
+        << Windows(*second).keys().join(", ").toStdString();
+    EXPECT_TRUE(Kept().isEmpty());
+    EXPECT_EQ(Windows(*second).keys(), QStringList{"Plinthar - Plinthar1"}) << "no window is bound to wall.txt";
+    EXPECT_EQ(Contents(Wall), Original);
+    EXPECT_TRUE(second->Running());
 }
 
 } // namespace

@@ -923,7 +923,7 @@ class PaintAgainPrompts final : public Prompts {
 public:
     CPlintharView* View = nullptr;
     int Shown = 0;
-    PromptAnswer Show(const QString&, PromptButtons, PromptIcon) override
+    PromptAnswer Show(const QString&, PromptButtons, PromptIcon, PromptDefault) override
     {
         if (View && ++Shown < 5) {
             View->resize(View->size() + QSize(31, 17));

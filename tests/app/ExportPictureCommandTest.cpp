@@ -203,7 +203,8 @@ TEST_F(ExportPictureCommandTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysYe
         // The file's own name, a warning, No the default.
         ASSERT_EQ(Answers.Messages.size(), 1);
         EXPECT_EQ(Answers.Messages[0].Text, QStringLiteral("%1 already exists. Replace it?").arg(c.name));
-        EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::YesNoDefaultNo);
+        EXPECT_EQ(Answers.Messages[0].Buttons, PromptButtons::YesNo);
+        EXPECT_EQ(Answers.Messages[0].Default, PromptDefault::No);
         EXPECT_EQ(Answers.Messages[0].Icon, PromptIcon::Warning);
         const QByteArray bytes = ReadAll(path);
         if (c.answer == PromptAnswer::No) {

@@ -38,12 +38,8 @@ TEST(MessageBoxPromptsTest, ShowsTheButtonsAndIconAndReturnsThePressedButton)
          QMessageBox::Cancel, PromptAnswer::Cancel},
         {PromptButtons::OkCancel, PromptIcon::Information, QMessageBox::Ok | QMessageBox::Cancel,
          QMessageBox::Information, QMessageBox::NoButton, PromptAnswer::Cancel},
-        {PromptButtons::YesNoDefaultNo, PromptIcon::Warning, QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::Warning, QMessageBox::Yes, PromptAnswer::Yes},
-        {PromptButtons::YesNoDefaultNo, PromptIcon::Warning, QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::Warning, QMessageBox::No, PromptAnswer::No},
-        {PromptButtons::YesNoDefaultNo, PromptIcon::Warning, QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::Warning, QMessageBox::NoButton, PromptAnswer::No},
+        {PromptButtons::YesNo, PromptIcon::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+         QMessageBox::NoButton, PromptAnswer::No},
     };
     MessageBoxPrompts prompts;
     for (const BoxCase& c : cases) {
@@ -99,10 +95,11 @@ TEST(MessageBoxPromptsTest, TheRecoveryQuestionTakesADeliberateAnswer)
     }
 }
 
-TEST(MessageBoxPromptsTest, ReturnAnswersTheDefaultButtonOfEachQuestion)
+TEST(MessageBoxPromptsTest, TheDefaultButtonHoldsTheFocusSoReturnAndSpaceAnswerIt)
 {
     struct Case {
         PromptButtons Buttons;
+        PromptDefault Asked;
         QMessageBox::StandardButton Default;
         QMessageBox::StandardButton Focus;
         PromptAnswer Return;
@@ -111,8 +108,8 @@ TEST(MessageBoxPromptsTest, ReturnAnswersTheDefaultButtonOfEachQuestion)
     // answers No too; the plain question sets none, as before, and Return
     // presses Yes, which holds the focus.
     const Case cases[] = {
-        {PromptButtons::YesNoDefaultNo, QMessageBox::No, QMessageBox::No, PromptAnswer::No},
-        {PromptButtons::YesNo, QMessageBox::NoButton, QMessageBox::Yes, PromptAnswer::Yes},
+        {PromptButtons::YesNo, PromptDefault::No, QMessageBox::No, QMessageBox::No, PromptAnswer::No},
+        {PromptButtons::YesNo, PromptDefault::Usual, QMessageBox::NoButton, QMessageBox::Yes, PromptAnswer::Yes},
     };
     MessageBoxPrompts prompts;
     for (const Case& c : cases) {
@@ -140,10 +137,101 @@ TEST(MessageBoxPromptsTest, ReturnAnswersTheDefaultButtonOfEachQuestion)
                 box->reject();
         });
         poll.start();
-        EXPECT_EQ(prompts.Show("w.png already exists. Replace it?", c.Buttons, PromptIcon::Warning), c.Return);
+        EXPECT_EQ(prompts.Show("w.png already exists. Replace it?", c.Buttons, PromptIcon::Warning, c.Asked), c.Return);
         poll.stop();
         EXPECT_TRUE(typed);
         EXPECT_EQ(shownDefault, c.Default);
         EXPECT_EQ(shownFocus, c.Focus);
+    }
+}
+
+TEST(MessageBoxPromptsTest, ReturnPressesTheDefaultAndAQuestionThatReplacesAFileDefaultsToNo)
+{
+    const struct {
+        PromptButtons Buttons;
+        PromptDefault Default;
+        QMessageBox::StandardButton DefaultShown;
+        PromptAnswer Return;
+    } cases[] = {
+        // Usual: the box's default is left to Qt, as it always was (its first button).
+        {PromptButtons::YesNo, PromptDefault::Usual, QMessageBox::NoButton, PromptAnswer::Yes},
+        {PromptButtons::YesNo, PromptDefault::No, QMessageBox::No, PromptAnswer::No},
+        {PromptButtons::OkCancel, PromptDefault::Usual, QMessageBox::NoButton, PromptAnswer::Ok},
+        {PromptButtons::OkCancel, PromptDefault::No, QMessageBox::Cancel, PromptAnswer::Cancel},
+        {PromptButtons::SaveDiscardCancel, PromptDefault::No, QMessageBox::Cancel, PromptAnswer::Cancel},
+    };
+    MessageBoxPrompts prompts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Buttons) * 10 + int(c.Default));
+        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        bool answered = false;
+        // Return goes to the box only once it holds the focus: a busy machine may show it late.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* focus = QApplication::focusWidget();
+            if (answered || !box || !box->isVisible() || !focus || !box->isAncestorOf(focus))
+                return;
+            answered = true;
+            if (QAbstractButton* button = box->defaultButton())
+                shownDefault = box->standardButton(button);
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        poll.start();
+        const PromptAnswer answer =
+            prompts.Show("w.txt changed on disk since it was opened. Overwrite it?", c.Buttons, PromptIcon::Warning,
+                         c.Default);
+        poll.stop();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(shownDefault, c.DefaultShown);
+        EXPECT_EQ(answer, c.Return);
+    }
+}
+
+TEST(MessageBoxPromptsTest, ADamagedFileIsKeptAsideUnlessDiscardIsPressed)
+{
+    MessageBoxPrompts prompts;
+    const struct {
+        const char* Press; // a button's text, or "Escape", or "Return"
+        PromptAnswer Answer;
+    } cases[] = {{"Escape", PromptAnswer::KeepAside},
+                 {"Return", PromptAnswer::KeepAside},
+                 {"&Keep Aside", PromptAnswer::KeepAside},
+                 {"Discard", PromptAnswer::Discard}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Press);
+        QStringList texts;
+        QString defaultText;
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* focus = QApplication::focusWidget();
+            if (answered || !box || !box->isVisible() || !focus || !box->isAncestorOf(focus))
+                return;
+            answered = true;
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text();
+            texts.sort();
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            const QString press = QString::fromLatin1(c.Press);
+            if (press == "Escape" || press == "Return") {
+                QTest::keyClick(focus, press == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == press)
+                    button->click();
+        });
+        poll.start();
+        EXPECT_EQ(prompts.Show("a.txt could not be recovered: its recovery file is damaged.",
+                               PromptButtons::KeepAsideDiscard, PromptIcon::Warning),
+                  c.Answer);
+        poll.stop();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(texts, (QStringList{"&Keep Aside", "Discard"}));
+        EXPECT_EQ(defaultText, "&Keep Aside");
     }
 }

@@ -6,6 +6,7 @@
 
 #include "ShellFixture.h"
 #include "filecommands/DiskWatch.h"
+#include "files/BoundedRead.h"
 #include "files/DrawingFile.h"
 #include "files/DrawingRecovery.h"
 #include "files/RecoveryStore.h"
@@ -15,6 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -187,6 +191,7 @@ TEST_F(RecoveryFrameTest, AFileChangedSinceTheCrashIsAskedAboutBeforeSaveWritesO
     QTest::keyClick(frame.windowHandle(), Qt::Key_S, Qt::ControlModifier);
     Settle();
     EXPECT_EQ(Answers.Texts(), QStringList{"wall.txt changed on disk since it was opened. Overwrite it?"});
+    EXPECT_EQ(Answers.Messages[0].Default, PromptDefault::No);
     EXPECT_EQ(Contents(wall), theirs);
     EXPECT_EQ(Kept().size(), 1) << "the recovered drawing is still unsaved";
 
@@ -252,6 +257,152 @@ TEST_F(RecoveryFrameTest, ARunningEditorsDrawingsAreNotOfferedAndItsOpenFileIsWa
     Settle();
     EXPECT_EQ(Answers.Texts().mid(1), (QStringList{"File Saved OK", "File Saved OK"}));
     EXPECT_TRUE(other.MarkOpen(wall).Elsewhere);
+}
+
+TEST_F(RecoveryFrameTest, ADrawingOpenedByARelativePathIsKeptAbsoluteInTheNoteAndTheRecentList)
+{
+    const QString x = QFileInfo(Dir.path()).canonicalFilePath();
+    ASSERT_TRUE(PutFile(x + "/a.txt", DrawingWith({1})));
+    const QString was = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(x));
+    CMainFrame& frame = Start(QStringLiteral("a.txt"));
+    QDir::setCurrent(was);
+    Settle();
+    CChildFrame* child = frame.ActiveChild();
+    EXPECT_EQ(Document(child).DrawingPath(), x + "/a.txt");
+    EXPECT_EQ(frame.RecentFiles().Paths().value(0), x + "/a.txt");
+    EXPECT_EQ(child->windowTitle(), "a.txt");
+
+    QuickWrites(child);
+    QTest::mouseClick(child->View(), Qt::LeftButton, Qt::NoModifier, {700, 300});
+    Settle();
+    ASSERT_TRUE(WaitForKept(1));
+    const QString note = Folder() + u'/' + Kept()[0].chopped(4) + ".json";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(note); }, 5000));
+    const QJsonObject origin = QJsonDocument::fromJson(Contents(note)).object();
+    EXPECT_EQ(origin.value("path").toString(), x + "/a.txt");
+    EXPECT_EQ(origin.value("title").toString(), "a.txt");
+}
+
+TEST_F(RecoveryFrameTest, ADamagedOrOversizedRecoveryFileIsSaidAndKeptAsideOrDiscardedNeverAnEmptyDrawing)
+{
+    const QString wall = Dir.filePath("a.txt");
+    std::initializer_list<int> many = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const QByteArray onDisk = DrawingWith(many);
+    QByteArray noise(4096, '\0');
+    quint32 seed = 18;
+    for (char& byte : noise)
+        byte = char((seed = seed * 1103515245u + 12345u) >> 24);
+    const QByteArray large = DrawingWith(many);
+    const struct {
+        const char* What;
+        QByteArray Kept;
+        qint64 Bound; // 0: the usual one
+    } cases[] = {
+        {"random bytes", noise, 0},
+        {"no layer at all", QByteArray(), 0},
+        {"a drawing larger than the read bound", large, large.size() - 1},
+    };
+    const QString damaged = QFileInfo(Folder()).absolutePath() + "/damaged";
+    for (const auto& c : cases) {
+        for (const PromptAnswer chosen : {PromptAnswer::KeepAside, PromptAnswer::Discard}) {
+            SCOPED_TRACE(std::string(c.What) + (chosen == PromptAnswer::KeepAside ? ", kept aside" : ", discarded"));
+            QDir(Folder()).removeRecursively();
+            QDir(damaged).removeRecursively();
+            ASSERT_TRUE(PutFile(wall, onDisk));
+            ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
+            ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, c.Kept, wall, "a.txt", FileStamp::Of(wall).ToJson()));
+            // A sound one beside it still comes back.
+            ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 2, DrawingWith({40}), "", "Plinthar2"));
+            SetMaxFileBytes(c.Bound);
+            Answers.Messages.clear();
+            Answers.Answers = {PromptAnswer::Recover, chosen};
+            CMainFrame& frame = Start();
+            Settle();
+            SetMaxFileBytes(0);
+
+            ASSERT_EQ(Answers.Messages.size(), 2);
+            EXPECT_EQ(Answers.Messages[1].Text, "a.txt could not be recovered: its recovery file is damaged.");
+            EXPECT_EQ(Answers.Messages[1].Buttons, PromptButtons::KeepAsideDiscard);
+            EXPECT_EQ(Answers.Messages[1].Icon, PromptIcon::Warning);
+            QStringList titles;
+            for (CChildFrame* child : frame.Children())
+                titles << child->windowTitle();
+            EXPECT_EQ(titles, (QStringList{"Plinthar1", "Plinthar2*"})) << "no window is bound to a.txt";
+            for (CChildFrame* child : frame.Children())
+                EXPECT_NE(Document(child).DrawingPath(), wall);
+
+            // Nothing is left to offer again, and the file is as it was.
+            EXPECT_EQ(Kept().size(), 1);
+            EXPECT_FALSE(Kept().contains("4242-0badcafe-1.txt"));
+            EXPECT_EQ(Contents(wall), onDisk);
+            if (chosen == PromptAnswer::KeepAside) {
+                EXPECT_EQ(Contents(damaged + "/4242-0badcafe-1.txt"), c.Kept);
+                EXPECT_TRUE(QFile::exists(damaged + "/4242-0badcafe-1.json"));
+                EXPECT_EQ(QFileInfo(damaged).permissions() & 0x0077, 0) << "private, as the recovery folder";
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(damaged + "/4242-0badcafe-1.txt"));
+            }
+            App.reset();
+        }
+    }
+}
+
+TEST_F(RecoveryFrameTest, ARecoveryFolderThatIsALinkToAFolderOthersMayOpenIsRefusedWithAMessage)
+{
+    const QString target = Dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(target));
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(target, open));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Folder()).absolutePath()));
+    ASSERT_TRUE(QFile::link(target, Folder()));
+    // The next test's start would clear the folder through the link.
+    const struct Unlink {
+        QString Path;
+        ~Unlink() { QFile::remove(Path); }
+    } unlink{Folder()};
+
+    CMainFrame& frame = Start();
+    Settle();
+    EXPECT_EQ(Answers.Texts(), QStringList{Folder() + " is a link to a folder that others may open."
+                                                      " Plinthar keeps no recovery files there."});
+    EXPECT_EQ(Answers.Messages.value(0).Icon, PromptIcon::Warning);
+    EXPECT_EQ(App->Recovery(), nullptr);
+    EXPECT_EQ(frame.ActiveChild()->Recovery(), nullptr);
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    EXPECT_EQ(QFileInfo(target).permissions() & ~user, open) << "its mode is its owner's";
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
+TEST_F(RecoveryFrameTest, ADrawingWhoseNoteNamesARelativePathIsRecoveredWithoutAFileAndSavedThroughSaveAs)
+{
+    // A note of an older editor, and a file of that name where this one starts.
+    const QString here = QFileInfo(Dir.path()).canonicalFilePath();
+    const QByteArray stranger = DrawingWith({9});
+    ASSERT_TRUE(PutFile(here + "/a.txt", stranger));
+    const QByteArray kept = DrawingWith({1, 500});
+    ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
+    ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, kept, "a.txt", "a.txt"));
+    const struct InFolder {
+        QString Was = QDir::currentPath();
+        ~InFolder() { QDir::setCurrent(Was); }
+    } back;
+    ASSERT_TRUE(QDir::setCurrent(here));
+    CMainFrame& frame = Start();
+    Settle();
+    CChildFrame* child = frame.ActiveChild();
+    EXPECT_EQ(child->windowTitle(), "a.txt*");
+    EXPECT_EQ(Document(child).DrawingPath(), "");
+
+    const QString chosen = here + "/b.txt";
+    Files.Answers = {chosen};
+    QTest::keyClick(frame.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    ASSERT_EQ(Files.Calls.size(), 1);
+    EXPECT_EQ(Files.Calls[0].Mode, FileChooserMode::Save);
+    EXPECT_EQ(Contents(chosen), kept);
+    EXPECT_EQ(Contents(here + "/a.txt"), stranger);
 }
 
 } // namespace

@@ -228,7 +228,8 @@ TEST_F(CountBricksCsvTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysYes)
         ASSERT_GE(prompts.Messages.size(), 1);
         // The file's own name, a warning, No the default.
         EXPECT_EQ(prompts.Messages[0].Text, "wall.csv already exists. Replace it?");
-        EXPECT_EQ(prompts.Messages[0].Buttons, PromptButtons::YesNoDefaultNo);
+        EXPECT_EQ(prompts.Messages[0].Buttons, PromptButtons::YesNo);
+        EXPECT_EQ(prompts.Messages[0].Default, PromptDefault::No);
         EXPECT_EQ(prompts.Messages[0].Icon, PromptIcon::Warning);
         EXPECT_EQ(prompts.Texts().mid(1), c.after);
         EXPECT_EQ(ReadFile(path), c.bytes);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,76 @@ TEST(DrawingCommands, OpenWaysOut)
     EXPECT_EQ(missing.Redraws, 1);
     EXPECT_TRUE(missing.Recent.isEmpty());
     missing.ExpectUnlocked();
+}
+
+// Runs its scope in `folder`, as an editor started there would, and goes back.
+struct InFolder {
+    QString Was = QDir::currentPath();
+    explicit InFolder(const QString& folder) { EXPECT_TRUE(QDir::setCurrent(folder)) << folder.toStdString(); }
+    ~InFolder() { QDir::setCurrent(Was); }
+};
+
+TEST(DrawingCommands, ARelativePathIsKeptAbsoluteAndSavesToItsFileFromAnyFolder)
+{
+    QTemporaryDir started, elsewhere;
+    const QString x = QFileInfo(started.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(x).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(x + "/sub", x + "/lnk"));
+    ASSERT_TRUE(QFile::link(x, elsewhere.filePath("to-x")));
+    WriteAll(x + "/a.txt", OneBrickFile);
+    WriteAll(x + "/sub/b.txt", OneBrickFile);
+    ASSERT_TRUE(QFile::link(x + "/a.txt", x + "/alink.txt"));
+    const struct {
+        QString Given;
+        QString Kept;
+    } cases[] = {
+        {"a.txt", x + "/a.txt"},
+        {"./a.txt", x + "/a.txt"},
+        {"sub/../a.txt", x + "/a.txt"},
+        {"lnk/b.txt", x + "/sub/b.txt"},           // a folder's link is resolved
+        {"lnk/../a.txt", x + "/a.txt"},            // as the system resolves "..": the link's target's parent
+        {elsewhere.filePath("to-x/a.txt"), x + "/a.txt"},
+        {"alink.txt", x + "/alink.txt"},           // the file's own link keeps its name, and the title
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Given.toStdString());
+        Window w;
+        w.Chooser.Paths = {c.Given};
+        {
+            const InFolder in(x);
+            OpenDrawing(w.Ctx);
+        }
+        EXPECT_EQ(w.View.DrawingPath(), c.Kept);
+        EXPECT_EQ(w.Recent, QStringList{c.Kept});
+        EXPECT_EQ(w.Title, QFileInfo(c.Kept).fileName());
+        ASSERT_EQ(w.BrickCount(), 1u);
+
+        // Saved from another folder: the file it was read from, nothing beside the editor.
+        const QByteArray before = ReadAll(c.Kept);
+        w.AddBrick(7);
+        {
+            const InFolder in(elsewhere.path());
+            SaveDrawing(w.Ctx);
+        }
+        EXPECT_EQ(w.Prompts.Texts().last(), QStringLiteral("File Saved OK"));
+        EXPECT_NE(ReadAll(c.Kept), before);
+        EXPECT_TRUE(ReadAll(c.Kept).endsWith("XPosition:\r\n7\r\nYPosition:\r\n0\r\n"));
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{});
+        WriteAll(c.Kept, OneBrickFile);
+    }
+
+    // Save As to a relative name: shown as typed, kept absolute.
+    Window w;
+    w.Chooser.Paths = {"sub/../c.txt"};
+    {
+        const InFolder in(x);
+        SaveDrawingAs(w.Ctx);
+    }
+    EXPECT_EQ(w.Prompts.Texts(), (QStringList{"sub/../c.txt", "File Saved OK"}));
+    EXPECT_EQ(w.View.DrawingPath(), x + "/c.txt");
+    EXPECT_EQ(w.Recent, QStringList{x + "/c.txt"});
+    EXPECT_EQ(w.Title, QStringLiteral("c.txt"));
+    EXPECT_TRUE(QFileInfo::exists(x + "/c.txt"));
 }
 
 TEST(DrawingCommands, CloseAsksAndEmptiesTheDrawing)

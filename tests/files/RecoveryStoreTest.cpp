@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -186,6 +188,94 @@ TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeKeepsNothing)
     EXPECT_FALSE(store.Write("x-1", Drawing(1), {}));
     EXPECT_TRUE(store.ClaimAbandoned().empty());
     EXPECT_FALSE(store.MarkOpen(Dir.filePath("plain")).Elsewhere);
+}
+
+TEST_F(RecoveryStoreTest, ADamagedEntryIsKeptAsideInAPrivateFolderBesideThisOne)
+{
+    const QString damaged = Dir.filePath("damaged");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(LeaveStaleLock(Folder(), "4242-0badcafe"));
+        const QByteArray bytes = "not a drawing " + QByteArray::number(round);
+        ASSERT_TRUE(LeaveEntry(Folder(), "4242-0badcafe", 1, bytes, "/home/me/a.txt", "a.txt"));
+        RecoveryStore store(Folder());
+        const std::vector<RecoveryEntry> found = store.ClaimAbandoned();
+        ASSERT_EQ(found.size(), 1u);
+        ASSERT_TRUE(store.KeepAside(found[0]));
+        EXPECT_EQ(store.DamagedFolder(), damaged);
+        EXPECT_FALSE(QFileInfo::exists(found[0].DrawingFile));
+        EXPECT_FALSE(QFileInfo::exists(Folder() + "/4242-0badcafe-1.json"));
+        EXPECT_EQ(Mode(damaged), OwnerAll);
+        // A second one of the same name keeps the first beside it.
+        const QStringList aside = QDir(damaged).entryList({"*.txt"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(aside.size(), round);
+        EXPECT_EQ(Contents(damaged + "/4242-0badcafe-1.txt"), "not a drawing 1");
+        if (round == 2) {
+            QStringList second = aside;
+            second.removeAll("4242-0badcafe-1.txt");
+            ASSERT_EQ(second.size(), 1);
+            EXPECT_EQ(Contents(damaged + '/' + second[0]), "not a drawing 2");
+        }
+        EXPECT_EQ(QDir(damaged).entryList({"*.json"}, QDir::Files).size(), round);
+        store.ReleaseClaims();
+        EXPECT_TRUE(RecoveryStore(Folder()).ClaimAbandoned().empty()) << "never offered again";
+    }
+}
+
+TEST_F(RecoveryStoreTest, AFolderThatIsALinkIsUsedAsItIsWhenPrivateAndRefusedOtherwise)
+{
+    const struct {
+        const char* What;
+        QFileDevice::Permissions Mode; // of the link's target; none: the link leads nowhere
+        bool OtherUser;
+        const char* Refusal; // empty: used
+    } cases[] = {
+        {"a private folder", OwnerAll, false, ""},
+        {"a folder others may open", OwnerAll | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                         QFileDevice::ReadOther | QFileDevice::ExeOther,
+         false, "%1 is a link to a folder that others may open. Plinthar keeps no recovery files there."},
+        {"a folder the group may write", OwnerAll | QFileDevice::WriteGroup | QFileDevice::ExeGroup, false,
+         "%1 is a link to a folder that others may open. Plinthar keeps no recovery files there."},
+        {"another user's folder", OwnerAll, true,
+         "%1 is a link to a folder of another user. Plinthar keeps no recovery files there."},
+        {"nothing", {}, false, "%1 is a link to no folder. Plinthar keeps no recovery files there."},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString target = Dir.filePath(QStringLiteral("target%1").arg(++n));
+        const QString link = Dir.filePath(QStringLiteral("link%1").arg(n));
+        if (c.Mode) {
+            ASSERT_TRUE(QDir().mkpath(target));
+            ASSERT_TRUE(QFile::setPermissions(target, c.Mode));
+        }
+        if (c.OtherUser) {
+            if (::geteuid() != 0) {
+                std::cout << "  (only root can give a folder to another user: " << c.What << " not tried)\n";
+                continue;
+            }
+            ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        }
+        ASSERT_TRUE(QFile::link(target, link));
+        {
+            RecoveryStore store(link);
+            EXPECT_EQ(store.Usable(), !*c.Refusal);
+            const QString refusal = *c.Refusal ? QString::fromLatin1(c.Refusal).arg(QDir::cleanPath(link)) : QString();
+            EXPECT_EQ(store.Refusal(), refusal);
+            if (store.Usable()) {
+                const QString id = store.NewEntry();
+                EXPECT_TRUE(store.Write(id, Drawing(1), {"/home/me/a.txt", "a.txt"}));
+                EXPECT_TRUE(QFileInfo::exists(target + '/' + id + ".txt"));
+            }
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
+        if (c.Mode) {
+            EXPECT_EQ(Mode(target), c.Mode) << "the target's mode is its owner's";
+            if (*c.Refusal) {
+                EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+            }
+        }
+    }
 }
 
 } // namespace
