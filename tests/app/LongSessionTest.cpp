@@ -109,6 +109,14 @@ struct DialogCase {
     std::function<bool(CMainFrame&)> Used = {};
 };
 
+// What is measured is the command, not the painting or encoding of a large
+// picture 530 times over.
+void SmallWindow(CMainFrame& f)
+{
+    if (f.width() > 480)
+        f.resize(480, 360);
+}
+
 bool WallLaidAndUndone(CMainFrame& f)
 {
     const DrawingState& state = f.ActiveView()->State();
@@ -151,12 +159,18 @@ const DialogCase DialogCases[] = {
     {"Save", [](CMainFrame& f) { f.RouteCommand(CommandId::FileSave); }},
     {"LayWallAndUndo",
      [](CMainFrame& f) {
+         SmallWindow(f);
          f.RouteCommand(CommandId::LayWall);
          Settle();
          f.RouteCommand(CommandId::EditUndo);
      },
      false, WallLaidAndUndone},
-    {"ExportPicture", [](CMainFrame& f) { f.RouteCommand(CommandId::ExportPicture); }, false, PictureWritten},
+    {"ExportPicture",
+     [](CMainFrame& f) {
+         SmallWindow(f);
+         f.RouteCommand(CommandId::ExportPicture);
+     },
+     false, PictureWritten},
 };
 
 class LongSessionTest : public ShellTest, public ::testing::WithParamInterface<DialogCase> {
