@@ -242,8 +242,9 @@ TEST_P(LongSessionTest, OpeningAndClosingADialogLeavesTheHeapFlat)
     const std::size_t after = HeapInUse();
 
     EXPECT_EQ(shown, WarmUp + Cycles) << "every cycle showed the dialog and closed it";
-    if (c.Used)
+    if (c.Used) {
         EXPECT_EQ(used, WarmUp + Cycles) << "every cycle did the dialog's work";
+    }
     EXPECT_TRUE(frame.findChildren<QDialog*>().isEmpty()) << "no closed dialog is kept";
     // Slack for the allocator's own bookkeeping and Qt's lazily filled
     // caches; a dialog that left 1 KB behind each time would take all of it.
