@@ -4,6 +4,8 @@
 #include "app/AppSettings.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -57,8 +59,27 @@ public:
         palette = looked;
     }
 
+    // Each dialog's standard buttons (OK, Cancel, Yes...) ask for their icon
+    // anew; on desktops that show those icons every fresh icon's pictures took
+    // new places in the pixmap cache, a few KB a dialog, until the cache was
+    // full. One icon a standard picture, kept while the look lasts, is painted
+    // from the same cached pictures every time.
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(picture, option, widget);
+        const int key = int(picture) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
+        if (const auto kept = Icons.constFind(key); kept != Icons.constEnd())
+            return *kept;
+        const QIcon icon = QProxyStyle::standardIcon(picture, option, widget);
+        Icons.insert(key, icon);
+        return icon;
+    }
+
 private:
     QPalette Palette;
+    // Bounded by the standard pictures there are, two directions each.
+    mutable QHash<int, QIcon> Icons;
 };
 
 } // namespace
