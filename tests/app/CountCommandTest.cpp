@@ -3,6 +3,7 @@
 // the CSV of the rows and waste chosen at the window's mortar width, and a
 // drawing left as it was.
 
+#include "support/FocusedModal.h"
 #include "support/DocumentTestAccess.h"
 #include "ShellFixture.h"
 #include "app/FrameMenus.h"
@@ -61,14 +62,10 @@ public:
     {
         Poll.setInterval(5);
         QObject::connect(&Poll, &QTimer::timeout, [this] {
-            QPointer<CDlgCsvOptions> dialog = qobject_cast<CDlgCsvOptions*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog == Last)
-                return;
-            // Keys typed before the dialog holds the focus would go to the
-            // window under it (on a busy machine its Save as CSV... button,
-            // which would open a second dialog): wait for the focus.
-            const QWidget* focus = QApplication::focusWidget();
-            if (QApplication::activeWindow() != dialog || !focus || !dialog->isAncestorOf(focus))
+            // Typed too soon, the keys would reach the count's Save as CSV...
+            // button under it and open a second dialog.
+            QPointer<CDlgCsvOptions> dialog = FocusedModal<CDlgCsvOptions>();
+            if (!dialog || dialog == Last)
                 return;
             Last = dialog;
             ++Answered;

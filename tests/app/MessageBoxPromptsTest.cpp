@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include "support/FocusedModal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,10 +124,8 @@ TEST(MessageBoxPromptsTest, TheDefaultButtonHoldsTheFocusSoReturnAndSpaceAnswerI
         QTimer poll;
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            const QWidget* focus = QApplication::focusWidget();
-            if (typed || !box || !box->isVisible() || QApplication::activeWindow() != box || !focus ||
-                !box->isAncestorOf(focus))
+            QPointer<QMessageBox> box = FocusedModal<QMessageBox>();
+            if (typed || !box)
                 return;
             typed = true;
             if (box->defaultButton())
@@ -169,9 +169,9 @@ TEST(MessageBoxPromptsTest, ReturnPressesTheDefaultAndAQuestionThatReplacesAFile
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = FocusedModal<QMessageBox>();
             QWidget* focus = QApplication::focusWidget();
-            if (answered || !box || !box->isVisible() || !focus || !box->isAncestorOf(focus))
+            if (answered || !box)
                 return;
             answered = true;
             if (QAbstractButton* button = box->defaultButton())
@@ -207,9 +207,9 @@ TEST(MessageBoxPromptsTest, ADamagedFileIsKeptAsideUnlessDiscardIsPressed)
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = FocusedModal<QMessageBox>();
             QWidget* focus = QApplication::focusWidget();
-            if (answered || !box || !box->isVisible() || !focus || !box->isAncestorOf(focus))
+            if (answered || !box)
                 return;
             answered = true;
             for (QAbstractButton* button : box->buttons())

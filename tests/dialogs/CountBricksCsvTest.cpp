@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include "support/FocusedModal.h"
+
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -98,14 +100,10 @@ public:
     {
         Poll.setInterval(5);
         QObject::connect(&Poll, &QTimer::timeout, [this] {
-            QPointer<CDlgCsvOptions> dialog = qobject_cast<CDlgCsvOptions*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog == Last)
-                return;
-            // Keys typed before the dialog holds the focus would go to the
-            // window under it (on a busy machine its Save as CSV... button,
-            // which would open a second dialog): wait for the focus.
-            const QWidget* focus = QApplication::focusWidget();
-            if (QApplication::activeWindow() != dialog || !focus || !dialog->isAncestorOf(focus))
+            // Typed too soon, the keys would reach the count's Save as CSV...
+            // button under it and open a second dialog.
+            QPointer<CDlgCsvOptions> dialog = FocusedModal<CDlgCsvOptions>();
+            if (!dialog || dialog == Last)
                 return;
             Last = dialog;
             Started.append(dialog->Choice());
