@@ -1,7 +1,7 @@
 #pragma once
-// How far apart bricks laid side by side and courses laid one on another
-// stand, in drawing units: the insert keys and the bond generator share it, so
-// a wall laid either way is the same brick for brick.
+// How far apart the insert keys lay bricks side by side and courses one on
+// another, in drawing units. The bond generator sets its work out in
+// millimetres instead (edit/Bonds.h); these steps are the keys' own.
 
 #include <cstdint>
 
