@@ -116,6 +116,10 @@ private:
 
 class CrashRecoveryTest : public ShellTest {
 protected:
+    // How long an editor may take to show a window: a sanitizer build started
+    // on a busy two-core machine can take well over the usual second.
+    static constexpr int StartWait = 60000;
+
     void SetUp() override
     {
         ShellTest::SetUp();
@@ -163,7 +167,7 @@ protected:
     QString WaitForWindow(const Editor& editor, const QString& title)
     {
         QString id;
-        Eventually([&] { return !(id = Windows(editor).value(title)).isEmpty(); }, 20000);
+        Eventually([&] { return !(id = Windows(editor).value(title)).isEmpty(); }, StartWait);
         return id;
     }
     // Keys as typed on the focused window.
@@ -236,7 +240,7 @@ protected:
             return editor;
         }
         EXPECT_TRUE(Eventually(
-            [&] { return Kept().size() == 1 && Contents(RecoveryFolder() + '/' + Kept()[0]) == edited; }, 20000))
+            [&] { return Kept().size() == 1 && Contents(RecoveryFolder() + '/' + Kept()[0]) == edited; }, StartWait))
             << "kept: " << Kept().join(' ').toStdString();
         return editor;
     }
@@ -269,7 +273,7 @@ TEST_F(CrashRecoveryTest, AKilledEditorsDrawingIsRecoveredAndSavedAsItWasEdited)
                                   << Windows(*second).keys().join(", ").toStdString()
                                   << (second->Running() ? "" : " (it is no longer running)");
     QString box;
-    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
+    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, StartWait))
         << "no recovery question";
     const auto recovered = [&] { return !Windows(*second).value("Plinthar - wall.txt*").isEmpty(); };
     const auto asking = [&] { return Windows(*second).contains("Plinthar"); };
@@ -299,7 +303,7 @@ TEST_F(CrashRecoveryTest, AnEditorStartedWhileAnotherRunsOffersNothing)
     // Once the first is gone, the next editor to start is offered its drawing.
     first->Kill();
     auto third = StartEditor();
-    EXPECT_TRUE(Eventually([&] { return Windows(*third).contains("Plinthar"); }, 20000)) << "no recovery question";
+    EXPECT_TRUE(Eventually([&] { return Windows(*third).contains("Plinthar"); }, StartWait)) << "no recovery question";
     EXPECT_EQ(Windows(*second).keys(), QStringList{"Plinthar - Plinthar1"});
 }
 
@@ -328,7 +332,7 @@ TEST_F(CrashRecoveryTest, ADrawingOpenedByARelativeNameIsRecoveredFromAnotherFol
                                   << Windows(*second).keys().join(", ").toStdString()
                                   << (second->Running() ? "" : " (it is no longer running)");
     QString box;
-    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
+    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, StartWait))
         << "no recovery question";
     const auto recovered = [&] { return !Windows(*second).value("Plinthar - a.txt*").isEmpty(); };
     const auto asking = [&] { return Windows(*second).contains("Plinthar"); };
@@ -363,7 +367,7 @@ TEST_F(CrashRecoveryTest, ADamagedRecoveryFileIsSaidAndKeptAsideAndTheDrawingsFi
                                   << Windows(*second).keys().join(", ").toStdString()
                                   << (second->Running() ? "" : " (it is no longer running)");
     QString box;
-    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, 20000))
+    ASSERT_TRUE(Eventually([&] { return !(box = Windows(*second).value("Plinthar")).isEmpty(); }, StartWait))
         << "no recovery question";
     // Recover: the recovery question gives way to the message of the damaged file.
     QString damaged;
