@@ -335,6 +335,15 @@ QPointF CPlintharView::ScenePointOf(QPointF windowPoint) const
     return CurrentZoom().ToScene(windowPoint);
 }
 
+void CPlintharView::SetGroup(BrickGroup group)
+{
+    if (group == ChosenBricks)
+        return;
+    ChosenBricks = std::move(group);
+    emit GroupChanged();
+    update();
+}
+
 void CPlintharView::SetZoomFactor(double factor)
 {
     const double allowed = ViewZoom(factor, {}).Factor();

@@ -5,6 +5,7 @@
 
 #include "commands/CommandTarget.h"
 #include "dialogs/LayerTreeImages.h"
+#include "edit/BrickGroup.h"
 #include "edit/Refresh.h"
 #include "edit/SelectedBrick.h"
 #include "filecommands/DiskWatch.h"
@@ -75,6 +76,11 @@ public:
     // one repaint; nothing when the factor does not change.
     void SetZoomFactor(double factor);
 
+    // The bricks the Select tool chose; empty until it chooses some.
+    const BrickGroup& Group() const { return ChosenBricks; }
+    // Replaces the group and repaints its outline; GroupChanged follows a change.
+    void SetGroup(BrickGroup group);
+
     LogList* DebugLogWindow() const { return LogWindow; }
     // How many times the scene has been painted: one action paints it once.
     int ScenePaintCount() const { return ScenePaints; }
@@ -134,6 +140,8 @@ signals:
     void SelectionMayHaveChanged();
     // The zoom changed: the status bar shows it.
     void ZoomChanged(double factor);
+    // The group of chosen bricks changed.
+    void GroupChanged();
     // A line for the status bar: which file a command could not open or write, and why.
     void StatusText(const QString& text);
 
@@ -197,6 +205,7 @@ private:
     // release lays, turns and pans nothing.
     bool PickingClick = false;
     double Zoom = 1.0;
+    BrickGroup ChosenBricks;
     // Wheel turns smaller than a notch (fine-grained wheels, touchpads) add up.
     int WheelAngle = 0;
 };

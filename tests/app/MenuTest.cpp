@@ -55,17 +55,22 @@ TEST_F(MenuTest, DrawingWindowShowsMenu130WithEveryEntryInOrder)
 {
     CMainFrame& frame = Start();
     ASSERT_EQ(frame.CurrentMenu(), MenuId::Drawing);
-    EXPECT_EQ(Titles(frame), (QStringList{"&File", "&Edit", "&View", "&Window", "Plinthar", "BrickStyle",
+    EXPECT_EQ(Titles(frame), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Window", "Plinthar", "BrickStyle",
                                          "Options", "&Help"}));
     const PopupCase cases[] = {
         {"&File",
          {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "&Export Picture...", "-",
           ">&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
-        {"&Edit", {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}},
+        {"&Edit",
+         {"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "&Delete\tDel",
+          "-", "Select &All\tCtrl+A", "Select Same &Style", "In&vert Selection", "-", "Duplicat&e\tCtrl+D",
+          "Turn &Left\tCtrl+L", "Turn R&ight\tCtrl+R", "Mirror Along &X", "Mirror Along &Y", "Move Up a La&yer",
+          "Move Dow&n a Layer"}},
         {"&View",
          {">&Toolbars and Docking Windows", "&Status Bar", ">&Application Look", "Active Layer Only",
           "All Layers", "Active Layer +1 Lower layer ", "Active Layer +2 Lower layer ", "-",
           "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "Actual Si&ze\tCtrl+0", "&Fit Drawing\tCtrl+9"}},
+        {"&Tools", {"&Place\tF3", "&Select\tF4"}},
         {"&Window", {"&New Window", "&Windows..."}},
         {"Plinthar",
          {"&Choose Layer", "Count &Bricks", "Check &Overlaps", "-", "Lay &Wall...", "Lay &Pavement...", "&Next Course\tCtrl+Shift+N",
