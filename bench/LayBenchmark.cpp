@@ -29,7 +29,7 @@ void BM_LayWall(benchmark::State& state)
         QObject::connect(&view->Document, &CPlintharDoc::DrawingChanged, [&changes](const DrawingChange&) { ++changes; });
         state.ResumeTiming();
         const LaidWork wall = LayWall(view->TheBrickTypes, {.LengthBricks = bricks / courses, .Courses = courses,
-                                                            .X = 100, .Y = 100, .MortarWidth = settings.MortarWidth});
+                                                            .X = 100, .Y = 100, .MortarWidth = settings.MortarWidth()});
         const QString refused = LayOnLayers(*view, settings, wall, QStringLiteral("Lay Wall"));
         benchmark::DoNotOptimize(refused);
         state.PauseTiming();

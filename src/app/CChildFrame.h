@@ -7,7 +7,7 @@
 class CPlintharView;
 class DrawingRecovery;
 class RecoveryStore;
-struct SharedSettings;
+class SharedSettings;
 class Prompts;
 class FileChooser;
 

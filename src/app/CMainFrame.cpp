@@ -302,9 +302,9 @@ void CMainFrame::UpdateCommandUi()
         if (entry.Action->isCheckable()) {
             bool checked = target && target->IsCommandChecked(entry.Id);
             if (entry.Id == CommandId::SnapToGrid)
-                checked = Shared.SnapToGrid;
+                checked = Shared.SnapToGrid();
             else if (entry.Id == CommandId::ShowGrid)
-                checked = Shared.ShowGrid;
+                checked = Shared.ShowGrid();
             entry.Action->setChecked(checked);
         }
     }

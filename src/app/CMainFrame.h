@@ -19,7 +19,7 @@ class Prompts;
 class QAction;
 class QMdiArea;
 class QToolBar;
-struct SharedSettings;
+class SharedSettings;
 class PrinterSystem;
 class Progress;
 class RecoveryStore;

@@ -9,7 +9,7 @@
 
 class CPlintharView;
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 
 class SelectionStatusPane : public QLabel {
     Q_OBJECT

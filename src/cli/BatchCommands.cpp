@@ -167,15 +167,15 @@ void ApplyRenderOptions(const CommandLineOptions& options, DrawingState& view,
     if (options.ViewMode)
         view.ViewMode = *options.ViewMode;
     if (options.ShowGrid)
-        settings.ShowGrid = true;
+        settings.SetShowGrid(true);
     if (options.GridWidth)
-        settings.GridWidth = *options.GridWidth;
+        settings.SetGridWidth(*options.GridWidth);
     if (options.Offset) {
-        settings.DisplayOffsetX = options.Offset->x();
-        settings.DisplayOffsetY = options.Offset->y();
+        settings.SetDisplayOffsetX(options.Offset->x());
+        settings.SetDisplayOffsetY(options.Offset->y());
     }
     if (options.CurrentStyle)
-        settings.CurrentStyle = *options.CurrentStyle;
+        settings.SetCurrentStyle(*options.CurrentStyle);
     if (options.SampleRotation)
         view.SetSampleFaces(FacesFromRotation(*options.SampleRotation));
 }
@@ -262,7 +262,7 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
         return WriteOutput(out, BuildCountCsv(counts, view.TheBrickTypes,
                                              {.Rows = options.CsvByLayer ? CountCsvRows::ByLayer : CountCsvRows::Totals,
                                               .WastePercent = options.WastePercent.value_or(0),
-                                              .MortarWidth = options.Lay.MortarWidth.value_or(settings.MortarWidth)}),
+                                              .MortarWidth = options.Lay.MortarWidth.value_or(settings.MortarWidth())}),
                        prompts)
                    ? ExitDone
                    : ExitFileFailed;
@@ -335,8 +335,8 @@ int RunLay(const CommandLineOptions& options, Prompts& prompts)
         settings.SetActiveLayer(*options.ActiveLayer);
     const LayOptions& lay = options.Lay;
     const QPoint at = lay.At.value_or(QPoint(0, 0));
-    const std::int32_t mortar = lay.MortarWidth.value_or(settings.MortarWidth);
-    const std::int32_t style = lay.StyleId.value_or(settings.CurrentStyle);
+    const std::int32_t mortar = lay.MortarWidth.value_or(settings.MortarWidth());
+    const std::int32_t style = lay.StyleId.value_or(settings.CurrentStyle());
     LaidWork work;
     QString name;
     if (options.Command == CliCommand::LayWall) {

@@ -66,7 +66,7 @@ QStringList CDlgChooseBrick::ListLines() const
 
 void CDlgChooseBrick::accept()
 {
-    Settings.CurrentStyle = EditNumber(*NumberEdit);
+    Settings.SetCurrentStyle(EditNumber(*NumberEdit));
     QDialog::accept();
 }
 

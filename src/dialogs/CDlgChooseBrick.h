@@ -10,7 +10,7 @@
 class BrickStyleList;
 class QListWidget;
 struct PlacedBrick;
-struct SharedSettings;
+class SharedSettings;
 
 class CDlgChooseBrick : public NumberChooser {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <functional>
 
 class CPlintharDoc;
-struct SharedSettings;
+class SharedSettings;
 
 class CDlgChooseLayer : public NumberChooser {
     Q_OBJECT

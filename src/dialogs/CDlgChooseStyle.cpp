@@ -31,14 +31,14 @@ CDlgChooseStyle::CDlgChooseStyle(const BrickStyleList& styles, SharedSettings& s
     connect(NumberEdit, &QLineEdit::textChanged, this, &CDlgChooseStyle::OnEditChanged);
 
     // Only an exact match is listed here; showing the dialog lists the resolved style.
-    if (const BrickStyle* style = Styles.Find(Settings.CurrentStyle))
+    if (const BrickStyle* style = Styles.Find(Settings.CurrentStyle()))
         SetListLines(*Facts, StyleFactLines(*style));
 }
 
 void CDlgChooseStyle::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Shown = ValidStyleId(Styles, Settings.CurrentStyle);
+    Shown = ValidStyleId(Styles, Settings.CurrentStyle());
     ShowNumber(*NumberEdit, Shown);
 }
 
@@ -78,7 +78,7 @@ QStringList CDlgChooseStyle::ListLines() const
 
 void CDlgChooseStyle::accept()
 {
-    Settings.CurrentStyle = ValidStyleId(Styles, EditNumber(*NumberEdit));
+    Settings.SetCurrentStyle(ValidStyleId(Styles, EditNumber(*NumberEdit)));
     QDialog::accept();
     if (PostRedraw)
         PostRedraw();

@@ -10,7 +10,7 @@
 
 class BrickStyleList;
 class QListWidget;
-struct SharedSettings;
+class SharedSettings;
 
 class CDlgChooseStyle : public NumberChooser {
     Q_OBJECT

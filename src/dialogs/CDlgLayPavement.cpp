@@ -45,7 +45,7 @@ CDlgLayPavement::CDlgLayPavement(DrawingState& view, const SharedSettings& setti
     setWindowTitle(QStringLiteral("Plinthar - Lay Pavement"));
     setModal(true);
 
-    StyleBox = MakeStyleBox(view.TheBrickTypes, settings.CurrentStyle, this);
+    StyleBox = MakeStyleBox(view.TheBrickTypes, settings.CurrentStyle(), this);
     PatternBox = new QComboBox(this);
     PatternBox->setObjectName(QStringLiteral("patternBox"));
     for (const PatternEntry& entry : Patterns)
@@ -71,7 +71,7 @@ CDlgLayPavement::CDlgLayPavement(DrawingState& view, const SharedSettings& setti
     form->addRow(QStringLiteral("&Width (X, mm):"), WidthBox);
     form->addRow(QStringLiteral("&Length (Y, mm):"), LengthBox);
     form->addRow(QStringLiteral("Start:"), Start);
-    ArrangeLayDialog(*this, form, PreviewArea, Summary, Note, settings.MortarWidth);
+    ArrangeLayDialog(*this, form, PreviewArea, Summary, Note, settings.MortarWidth());
 
     connect(StyleBox, &QComboBox::currentIndexChanged, this, &CDlgLayPavement::Refresh);
     connect(PatternBox, &QComboBox::currentIndexChanged, this, &CDlgLayPavement::Refresh);
@@ -90,7 +90,7 @@ PavementRequest CDlgLayPavement::Request() const
     request.LengthMm = LengthBox->value();
     request.X = Start->X();
     request.Y = Start->Y();
-    request.MortarWidth = Settings.MortarWidth;
+    request.MortarWidth = Settings.MortarWidth();
     return request;
 }
 
@@ -108,7 +108,7 @@ void CDlgLayPavement::Refresh()
     // A square of about two brick lengths, from the origin.
     PavementRequest sample = request;
     const BrickStyle* style = View.TheBrickTypes.Find(request.StyleId);
-    sample.WidthMm = sample.LengthMm = 2 * (style ? style->Length : 215) + 2 * Settings.MortarWidth;
+    sample.WidthMm = sample.LengthMm = 2 * (style ? style->Length : 215) + 2 * Settings.MortarWidth();
     sample.X = sample.Y = 0;
     LaidWork shown = LayPavement(View.TheBrickTypes, sample);
     PreviewArea->Show(std::move(shown.Courses), shown.LevelStep);

@@ -15,7 +15,7 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class StartFields;
-struct SharedSettings;
+class SharedSettings;
 
 class CDlgLayPavement : public QDialog {
     Q_OBJECT

@@ -69,7 +69,7 @@ CDlgLayWall::CDlgLayWall(DrawingState& view, const SharedSettings& settings, Pro
     setWindowTitle(QStringLiteral("Plinthar - Lay Wall"));
     setModal(true);
 
-    StyleBox = MakeStyleBox(view.TheBrickTypes, settings.CurrentStyle, this);
+    StyleBox = MakeStyleBox(view.TheBrickTypes, settings.CurrentStyle(), this);
     BondBox = new QComboBox(this);
     BondBox->setObjectName(QStringLiteral("bondBox"));
     for (Bond bond : AllBonds())
@@ -125,7 +125,7 @@ CDlgLayWall::CDlgLayWall(DrawingState& view, const SharedSettings& settings, Pro
     form->addRow(coursesLabel, courses);
     form->addRow(QStringLiteral("&Direction:"), AlongBox);
     form->addRow(QStringLiteral("Start:"), Start);
-    ArrangeLayDialog(*this, form, PreviewArea, Summary, Note, settings.MortarWidth);
+    ArrangeLayDialog(*this, form, PreviewArea, Summary, Note, settings.MortarWidth());
 
     connect(StyleBox, &QComboBox::currentIndexChanged, this, &CDlgLayWall::Refresh);
     connect(BondBox, &QComboBox::currentIndexChanged, this, &CDlgLayWall::Refresh);
@@ -154,7 +154,7 @@ WallRequest CDlgLayWall::Request() const
     request.Along = AlongBox->currentIndex() == 1 ? WallAxis::Y : WallAxis::X;
     request.X = Start->X();
     request.Y = Start->Y();
-    request.MortarWidth = Settings.MortarWidth;
+    request.MortarWidth = Settings.MortarWidth();
     return request;
 }
 
@@ -169,7 +169,7 @@ void CDlgLayWall::ChangeCoursesUnit()
         return;
     const BrickStyle* style = View.TheBrickTypes.Find(ChosenStyleId(*StyleBox));
     const int brickHeight = style ? style->Height : 65;
-    const int joint = Settings.MortarWidth;
+    const int joint = Settings.MortarWidth();
     const int value = CoursesBox->value();
     const QSignalBlocker quiet(CoursesBox);
     if (unit == ByHeight) {

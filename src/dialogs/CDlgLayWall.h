@@ -16,7 +16,7 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class StartFields;
-struct SharedSettings;
+class SharedSettings;
 
 class CDlgLayWall : public QDialog {
     Q_OBJECT

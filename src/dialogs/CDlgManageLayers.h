@@ -22,7 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-struct SharedSettings;
+class SharedSettings;
 
 class CDlgManageLayers : public QDialog {
     Q_OBJECT

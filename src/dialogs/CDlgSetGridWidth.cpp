@@ -38,15 +38,15 @@ CDlgSetGridWidth::CDlgSetGridWidth(SharedSettings& settings, QWidget* parent)
 void CDlgSetGridWidth::Store()
 {
     // Painting and snapping step and divide by the grid width, so it is never below 1.
-    Settings.GridWidth = std::max<std::int32_t>(1, EditValue());
+    Settings.SetGridWidth(std::max<std::int32_t>(1, EditValue()));
 }
 
 void CDlgSetGridWidth::Apply()
 {
     Store();
     // The edit shows what is in force when an empty box or 0 was raised to 1.
-    if (EditValue() != Settings.GridWidth)
-        ShowValue(Settings.GridWidth);
+    if (EditValue() != Settings.GridWidth())
+        ShowValue(Settings.GridWidth());
     if (PostPaintNow)
         PostPaintNow();
 }

@@ -4,7 +4,7 @@
 
 #include "dialogs/WidthDialog.h"
 
-struct SharedSettings;
+class SharedSettings;
 
 class CDlgSetGridWidth : public WidthDialog {
     Q_OBJECT

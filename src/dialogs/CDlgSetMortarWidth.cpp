@@ -16,5 +16,5 @@ CDlgSetMortarWidth::CDlgSetMortarWidth(SharedSettings& settings, QWidget* parent
 void CDlgSetMortarWidth::Store()
 {
     // 0 is a usable width: inserted bricks then touch.
-    Settings.MortarWidth = EditValue();
+    Settings.SetMortarWidth(EditValue());
 }

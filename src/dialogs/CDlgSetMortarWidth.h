@@ -4,7 +4,7 @@
 
 #include "dialogs/WidthDialog.h"
 
-struct SharedSettings;
+class SharedSettings;
 
 class CDlgSetMortarWidth : public WidthDialog {
     Q_OBJECT

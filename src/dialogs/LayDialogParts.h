@@ -83,5 +83,5 @@ bool ConfirmOverlaps(Prompts& prompts, std::size_t overlaps, const QString& what
 
 // The selected brick of the active layer, if any.
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 std::optional<PlacedBrick> SelectedBrickOf(const DrawingState& view, const SharedSettings& settings);

@@ -7,7 +7,7 @@
 Refresh SelectPickedBrick(DrawingState& view, SharedSettings& settings, int slot, std::size_t index)
 {
     const DrawingLayer* layer = view.Layers().Slot(slot);
-    if (settings.InputLock || !layer || index >= layer->Bricks.size())
+    if (settings.InputLock() || !layer || index >= layer->Bricks.size())
         return Refresh::None;
     if (settings.ActiveLayer() != slot)
         ChooseActiveLayer(settings, view.Document, slot);
@@ -22,7 +22,7 @@ Refresh SelectPickedBrick(DrawingState& view, SharedSettings& settings, int slot
 
 Refresh SelectNoBrick(DrawingState& view, const SharedSettings& settings)
 {
-    if (settings.InputLock)
+    if (settings.InputLock())
         return Refresh::None;
     view.Document.ClearSelection(settings.ActiveLayer());
     view.AppendToLog(QStringLiteral("Select no brick"));

@@ -8,7 +8,7 @@
 #include <cstddef>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 
 // Selects brick `index` of layer `slot` (the one found under the pointer) as
 // the only selected brick of that layer, which becomes the active layer; the

@@ -30,7 +30,7 @@ Refresh OnChar(DrawingState& view, SharedSettings& settings, Prompts& prompts,
     view.AppendToLog(QStringLiteral("Char %1").arg(c));
     const char16_t ch = c.unicode();
     if (ch >= u'0' && ch <= u'9') {
-        settings.CurrentStyle = ch - u'0';
+        settings.SetCurrentStyle(ch - u'0');
         return Refresh::PaintNow;
     }
     switch (ch) {
@@ -73,15 +73,15 @@ Refresh OnKeyDown(DrawingState& view, SharedSettings& settings, ViewKey key)
     case ViewKey::Insert: log("VK_INSERT"); return Refresh::None;
     case ViewKey::Delete: log("VK_DELETE"); return DeleteSelectedBrick(view, settings);
     case ViewKey::F2: log("VK_F2"); return Refresh::None;
-    case ViewKey::F7: log("VK_F7 Display Y +20"); settings.DisplayOffsetY -= 20; return Refresh::RequestRedraw;
-    case ViewKey::F8: log("VK_F8 Display Y -20"); settings.DisplayOffsetY += 20; return Refresh::RequestRedraw;
+    case ViewKey::F7: log("VK_F7 Display Y +20"); settings.SetDisplayOffsetY(settings.DisplayOffsetY() - 20); return Refresh::RequestRedraw;
+    case ViewKey::F8: log("VK_F8 Display Y -20"); settings.SetDisplayOffsetY(settings.DisplayOffsetY() + 20); return Refresh::RequestRedraw;
     case ViewKey::F9:
         log("VK_F9 zero display");
-        settings.DisplayOffsetX = 0;
-        settings.DisplayOffsetY = 0;
+        settings.SetDisplayOffsetX(0);
+        settings.SetDisplayOffsetY(0);
         return Refresh::RequestRedraw;
-    case ViewKey::F11: log("VK_F11 Disp X -20"); settings.DisplayOffsetX -= 20; return Refresh::RequestRedraw;
-    case ViewKey::F12: log("VK_F12 Disp X +20"); settings.DisplayOffsetX += 20; return Refresh::RequestRedraw;
+    case ViewKey::F11: log("VK_F11 Disp X -20"); settings.SetDisplayOffsetX(settings.DisplayOffsetX() - 20); return Refresh::RequestRedraw;
+    case ViewKey::F12: log("VK_F12 Disp X +20"); settings.SetDisplayOffsetX(settings.DisplayOffsetX() + 20); return Refresh::RequestRedraw;
     case ViewKey::PageUp: log("VK_PRIOR Page Up"); return SelectTenBack(view, settings);
     case ViewKey::PageDown: log("VK_NEXT Page Down"); return SelectTenOn(view, settings);
     }
@@ -90,13 +90,13 @@ Refresh OnKeyDown(DrawingState& view, SharedSettings& settings, ViewKey key)
 
 Refresh ToggleSnapToGrid(SharedSettings& settings)
 {
-    settings.SnapToGrid = !settings.SnapToGrid;
+    settings.SetSnapToGrid(!settings.SnapToGrid());
     return Refresh::None;
 }
 
 Refresh ToggleShowGrid(SharedSettings& settings)
 {
-    settings.ShowGrid = !settings.ShowGrid;
+    settings.SetShowGrid(!settings.ShowGrid());
     return Refresh::RequestRedraw;
 }
 

@@ -8,7 +8,7 @@
 #include <QChar>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 class Prompts;
 
 // A typed character, case-sensitive. `chooseBrick` runs the brick chooser for b.

@@ -8,7 +8,7 @@
 #include "edit/Bonds.h"
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 
 // Pushes the edit `name` ("Lay Wall", "Lay Pavement") and returns an empty
 // string; or, changing nothing, says why the work cannot be laid there (it

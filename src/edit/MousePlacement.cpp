@@ -140,7 +140,7 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
 Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
                        QPoint release, QPointF placeAt)
 {
-    if (settings.InputLock)
+    if (settings.InputLock())
         return Refresh::None;
     view.ReleasePoint = release;
     const QPoint press = view.PressPoint;
@@ -154,11 +154,11 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
     const int dy = release.y() - press.y();
     bool panned = false;
     if (std::abs(dx) > 20) {
-        settings.DisplayOffsetX += dx / 20 * 20;
+        settings.SetDisplayOffsetX(settings.DisplayOffsetX() + dx / 20 * 20);
         panned = true;
     }
     if (std::abs(dy) > 20) {
-        settings.DisplayOffsetY += dy / 20 * 20;
+        settings.SetDisplayOffsetY(settings.DisplayOffsetY() + dy / 20 * 20);
         panned = true;
     }
     if (panned)
@@ -177,14 +177,14 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
         }
         return Refresh::None;
     }
-    const ScenePoint layerOrigin = LayerOrigin(view.Layers(), settings.DisplayOffsetX, settings.DisplayOffsetY,
+    const ScenePoint layerOrigin = LayerOrigin(view.Layers(), settings.DisplayOffsetX(), settings.DisplayOffsetY(),
                                                 settings.ActiveLayer());
     const QPointF origin(double(layerOrigin.x), double(layerOrigin.y));
-    if (const auto position = PositionUnderClick(placeAt, origin, lift, settings.SnapToGrid,
-                                                 SnapStep(settings.GridWidth))) {
+    if (const auto position = PositionUnderClick(placeAt, origin, lift, settings.SnapToGrid(),
+                                                 SnapStep(settings.GridWidth()))) {
         std::vector<BrickChange> steps = ClearSelectionSteps(layer->Bricks);
         steps.push_back({.What = BrickChange::Kind::Insert, .Index = layer->Bricks.size(),
-                         .After = {.X = position->X, .Y = position->Y, .StyleId = settings.CurrentStyle,
+                         .After = {.X = position->X, .Y = position->Y, .StyleId = settings.CurrentStyle(),
                                    .Rotation = code, .Selected = 1}});
         PushBrickEdit(view, QStringLiteral("Place Brick"), settings.ActiveLayer(), std::move(steps));
     }

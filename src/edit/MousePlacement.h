@@ -10,7 +10,7 @@
 #include <optional>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 class Prompts;
 
 // How far a click is raised before it is mapped back to the layer, pixels.

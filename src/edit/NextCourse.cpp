@@ -126,16 +126,16 @@ QString LayNextCourse(DrawingState& view, SharedSettings& settings, std::size_t*
 
     const BrickStyleList& styles = view.TheBrickTypes;
     const PlacedBrick& first = layer->Bricks.front();
-    const double courseHeight = ExtentsOf(styles, first).Up + settings.MortarWidth;
+    const double courseHeight = ExtentsOf(styles, first).Up + settings.MortarWidth();
     const std::int64_t base = BaseOf(view.Layers(), active);
     const double courses = std::round(4.0 * double(base) / courseHeight);
     std::int64_t level = MmToUnits(courseHeight);
     if (courses >= 0 && std::abs(4.0 * double(base) - courses * courseHeight) <= 2.0)
         level = MmToUnits((courses + 1) * courseHeight) - base;
 
-    const bool alongY = CourseAxis(styles, layer->Bricks, settings.MortarWidth) == WallAxis::Y;
-    const std::int64_t shift = NextShift(view.Layers(), active, alongY, settings.NextCourseShift,
-                                         PitchAlong(styles, first, settings.MortarWidth));
+    const bool alongY = CourseAxis(styles, layer->Bricks, settings.MortarWidth()) == WallAxis::Y;
+    const std::int64_t shift = NextShift(view.Layers(), active, alongY, settings.NextCourseShift(),
+                                         PitchAlong(styles, first, settings.MortarWidth()));
     std::vector<PlacedBrick> course = layer->Bricks;
     for (PlacedBrick& brick : course) {
         std::int32_t& along = alongY ? brick.Y : brick.X;

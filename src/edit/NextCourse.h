@@ -39,7 +39,7 @@ WallAxis CourseAxis(const BrickStyleList& styles, const std::vector<PlacedBrick>
 std::int32_t CourseShiftDistance(const BrickStyleList& styles, const PlacedBrick& first, CourseShift shift,
                                  std::int32_t mortarWidthMm);
 
-// Lays the next course with settings.NextCourseShift and returns an empty
+// Lays the next course with settings.NextCourseShift() and returns an empty
 // string, with in `overlaps` (when given) how many of its bricks pass into
 // bricks already on the layer above; or, changing nothing, says why it cannot.
 QString LayNextCourse(DrawingState& view, SharedSettings& settings, std::size_t* overlaps = nullptr);

@@ -20,7 +20,7 @@ Refresh TurnSelectedBrick(DrawingState& view, const SharedSettings& settings, Pr
                           Turn turn)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    if (settings.InputLock || !layer || layer->Bricks.empty())
+    if (settings.InputLock() || !layer || layer->Bricks.empty())
         return Refresh::None;
     const PlacedBrick* brick = layer->SelectedBrick();
     if (!brick) {
@@ -37,7 +37,7 @@ Refresh TurnSelectedBrick(DrawingState& view, const SharedSettings& settings, Pr
 Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side side)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    if (settings.InputLock || !layer || layer->Bricks.empty())
+    if (settings.InputLock() || !layer || layer->Bricks.empty())
         return Refresh::None;
     const PlacedBrick* selected = layer->SelectedBrick();
     if (!selected)
@@ -46,8 +46,8 @@ Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side si
     const int code = view.SampleRotation();
     const bool alongY = side == Side::Behind || side == Side::Front;
     const std::int64_t step = alongY
-        ? StepAlongY(view.TheBrickTypes, selected->StyleId, selected->Rotation, settings.MortarWidth)
-        : StepAlongX(view.TheBrickTypes, selected->StyleId, selected->Rotation, settings.MortarWidth);
+        ? StepAlongY(view.TheBrickTypes, selected->StyleId, selected->Rotation, settings.MortarWidth())
+        : StepAlongX(view.TheBrickTypes, selected->StyleId, selected->Rotation, settings.MortarWidth());
 
     const auto& bricks = layer->Bricks;
     const std::size_t at = std::size_t(selected - bricks.data());
@@ -62,12 +62,12 @@ Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side si
             added.Y = Offset(old.Y, -step);
         else
             added.X = Offset(old.X, -step);
-        added.StyleId = settings.CurrentStyle;
+        added.StyleId = settings.CurrentStyle();
         added.Rotation = code;
         steps.push_back(SetStep(bricks, at, added));
         steps.push_back({.What = BrickChange::Kind::Insert, .Index = at + 1, .After = copy});
     } else {
-        PlacedBrick added{.X = old.X, .Y = old.Y, .StyleId = settings.CurrentStyle, .Rotation = code,
+        PlacedBrick added{.X = old.X, .Y = old.Y, .StyleId = settings.CurrentStyle(), .Rotation = code,
                           .Selected = 1};
         if (side == Side::Right)
             added.X = Offset(old.X, step);
@@ -97,9 +97,9 @@ Refresh RestyleSelectedBrick(DrawingState& view, SharedSettings& settings, Promp
         chooseBrick(*brick);
     // The chooser is modal, but look the brick up again rather than trust a pointer across it.
     const DrawingLayer* after = view.Layers().Slot(slot);
-    if (after && index < after->Bricks.size() && after->Bricks[index].StyleId != settings.CurrentStyle) {
+    if (after && index < after->Bricks.size() && after->Bricks[index].StyleId != settings.CurrentStyle()) {
         PlacedBrick restyled = after->Bricks[index];
-        restyled.StyleId = settings.CurrentStyle;
+        restyled.StyleId = settings.CurrentStyle();
         PushBrickEdit(view, QStringLiteral("Restyle Brick"), slot, {SetStep(after->Bricks, index, restyled)});
     }
     return Refresh::RequestRedraw;
@@ -111,7 +111,7 @@ Refresh SyncStyleToSelectedBrick(DrawingState& view, SharedSettings& settings)
     const PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
     if (!brick)
         return Refresh::None;
-    settings.CurrentStyle = brick->StyleId;
+    settings.SetCurrentStyle(brick->StyleId);
     view.SetSampleFaces(FacesFromRotation(brick->Rotation));
     return Refresh::RequestRedraw;
 }

@@ -9,7 +9,7 @@
 
 class DrawingState;
 struct PlacedBrick;
-struct SharedSettings;
+class SharedSettings;
 class Prompts;
 
 // a, s, w, z: one of the four spins; "No brick is selected !" without a selection.

@@ -63,7 +63,7 @@ void StepOn(std::vector<PlacedBrick>& bricks)
 Refresh SelectNextBrick(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    if (settings.InputLock || !layer || layer->Bricks.empty())
+    if (settings.InputLock() || !layer || layer->Bricks.empty())
         return Refresh::None;
     std::vector<PlacedBrick> bricks = layer->Bricks;
     if (bricks.size() == 1)
@@ -84,7 +84,7 @@ Refresh SelectNextBrick(DrawingState& view, const SharedSettings& settings)
 Refresh SelectPreviousBrick(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    if (settings.InputLock || !layer || layer->Bricks.empty())
+    if (settings.InputLock() || !layer || layer->Bricks.empty())
         return Refresh::None;
     std::vector<PlacedBrick> bricks = layer->Bricks;
     if (bricks.front().Selected != 0 || bricks.size() == 1)
@@ -111,7 +111,7 @@ namespace {
 // Home and End: select the first or the last brick and say which.
 Refresh SelectEnd(DrawingState& view, const SharedSettings& settings, bool last)
 {
-    if (settings.InputLock)
+    if (settings.InputLock())
         return Refresh::None;
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer)
@@ -172,7 +172,7 @@ Refresh SelectTenOn(DrawingState& view, const SharedSettings& settings)
 Refresh MoveSelectedBrick(DrawingState& view, const SharedSettings& settings, Nudge nudge)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    if (settings.InputLock || !layer || layer->Bricks.empty())
+    if (settings.InputLock() || !layer || layer->Bricks.empty())
         return Refresh::None;
     const PlacedBrick* selected = layer->SelectedBrick();
     if (!selected) {
@@ -236,7 +236,7 @@ Refresh DeleteSelectedBrick(DrawingState& view, const SharedSettings& settings)
 Refresh RemoveLastBrick(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
-    if (settings.InputLock || !layer || layer->Bricks.empty())
+    if (settings.InputLock() || !layer || layer->Bricks.empty())
         return Refresh::None;
     const std::size_t last = layer->Bricks.size() - 1;
     PushBrickEdit(view, QStringLiteral("Cut Brick"), settings.ActiveLayer(),

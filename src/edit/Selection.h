@@ -5,7 +5,7 @@
 #include "edit/Refresh.h"
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 
 Refresh SelectNextBrick(DrawingState& view, const SharedSettings& settings);     // +
 Refresh SelectPreviousBrick(DrawingState& view, const SharedSettings& settings); // -

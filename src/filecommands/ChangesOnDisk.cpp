@@ -75,7 +75,12 @@ void AskAboutChangeOnDisk(FileCommandContext& ctx)
         return;
     disk.MarkAsked(now);
     // No edit may slip in while the question is open.
-    const QScopedValueRollback locked(ctx.Settings.InputLock, true);
+    struct Locked {
+        SharedSettings& Settings;
+        const bool Was;
+        ~Locked() { Settings.SetInputLock(Was); }
+    } locked{ctx.Settings, ctx.Settings.InputLock()};
+    ctx.Settings.SetInputLock(true);
     if (!ctx.View.Document.IsModified()) {
         const QString question = QStringLiteral("%1 changed on disk. Reload it?").arg(TitleFromPath(path));
         if (ctx.UserPrompts.Show(question, PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)

@@ -28,13 +28,13 @@ struct CommandLocks {
     bool Suspend;
     CommandLocks(FileCommandContext& ctx, bool suspend) : Ctx(ctx), Suspend(suspend)
     {
-        Ctx.Settings.InputLock = true;
+        Ctx.Settings.SetInputLock(true);
         if (Suspend)
             Ctx.View.SuspendPaint = true;
     }
     ~CommandLocks()
     {
-        Ctx.Settings.InputLock = false;
+        Ctx.Settings.SetInputLock(false);
         if (Suspend)
             Ctx.View.SuspendPaint = false;
     }
@@ -174,8 +174,8 @@ void OpenDrawing(FileCommandContext& ctx)
     }
     if (ctx.SetTitle)
         ctx.SetTitle(QStringLiteral("Not a file"));
-    ctx.Settings.DisplayOffsetX = 0;
-    ctx.Settings.DisplayOffsetY = 0;
+    ctx.Settings.SetDisplayOffsetX(0);
+    ctx.Settings.SetDisplayOffsetY(0);
     const QString previous = ctx.View.DrawingPath();
     ctx.View.SetDrawingPath(QString());
     const QString path = ctx.Chooser.Choose(FileChooserMode::Open, previous);

@@ -7,7 +7,7 @@
 #include <functional>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 class Prompts;
 class FileChooser;
 class Progress;

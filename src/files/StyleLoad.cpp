@@ -16,6 +16,6 @@ std::optional<int> LoadStylesInto(QIODevice& in, DrawingState& view, SharedSetti
         view.SampleLength = float(first.Length);
         view.SampleWidth = float(first.Width);
     }
-    settings.CurrentStyle = ValidStyleId(view.TheBrickTypes, settings.CurrentStyle);
+    settings.SetCurrentStyle(ValidStyleId(view.TheBrickTypes, settings.CurrentStyle()));
     return count;
 }

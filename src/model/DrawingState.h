@@ -14,7 +14,7 @@
 #include <QString>
 #include <cstdint>
 
-struct SharedSettings;
+class SharedSettings;
 
 class DrawingState {
 public:

@@ -12,7 +12,7 @@
 #include <QSize>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 class QIODevice;
 
 // What to paint: a drawing window's data at the size of its client area,

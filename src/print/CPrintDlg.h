@@ -20,7 +20,7 @@ class Layer;
 class PrinterSystem;
 class QPainter;
 class Prompts;
-struct SharedSettings;
+class SharedSettings;
 class QComboBox;
 class QFrame;
 class QLabel;

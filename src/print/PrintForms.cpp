@@ -36,9 +36,9 @@ int DpiOf(const QPainter& surface)
 
 void PrintGrid(PaintContext& ctx, const QRect& page, const PageFrame& frame, std::int64_t cy, const QPen& pen)
 {
-    if (!ctx.Settings.ShowGrid)
+    if (!ctx.Settings.ShowGrid())
         return;
-    const std::int32_t width = ctx.Settings.GridWidth;
+    const std::int32_t width = ctx.Settings.GridWidth();
     PaintGrid(ctx.Surface, pen, double(frame.cx), double(cy), width, PrintedGridStep(width, DpiOf(ctx.Surface)),
               page);
 }

@@ -28,8 +28,8 @@ void PaintMarker(PaintContext& ctx, double x, double y, const QPen& axes, const 
     PainterToolsGuard guard(ctx.Surface);
     ctx.Surface.setPen(axes);
     PaintAxesLines(ctx.Surface, x, y, MarkerLength, true);
-    if (ctx.Settings.ShowGrid) {
-        const std::int32_t width = ctx.Settings.GridWidth;
+    if (ctx.Settings.ShowGrid()) {
+        const std::int32_t width = ctx.Settings.GridWidth();
         // A zoomed window's grid still runs to its bottom and left edges.
         const QRect bounds = ctx.Zoom.SceneBounds(ClientRect(ctx));
         const double left = ctx.Zoom.ToScene(QPointF(0, 0)).x();

@@ -78,7 +78,7 @@ std::optional<BrickHit> TopmostBrickAt(const DrawingState& view, const SharedSet
         const DrawingLayer* layer = layers.Slot(slot);
         if (!layer)
             continue;
-        const ScenePoint origin = LayerOrigin(layers, settings.DisplayOffsetX, settings.DisplayOffsetY, slot);
+        const ScenePoint origin = LayerOrigin(layers, settings.DisplayOffsetX(), settings.DisplayOffsetY(), slot);
         auto holds = [&](std::size_t i) {
             const PlacedBrick& brick = layer->Bricks[i];
             const QPointF anchor = BrickAnchor(double(origin.x), double(origin.y), brick.X, brick.Y);

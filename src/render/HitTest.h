@@ -12,7 +12,7 @@
 class BrickIndex;
 class DrawingState;
 struct FaceGeometry;
-struct SharedSettings;
+class SharedSettings;
 
 // A brick of a drawing by where it lies: its layer's slot and its index in
 // that layer's list.

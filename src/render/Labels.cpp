@@ -80,7 +80,7 @@ int DrawLabel(PaintContext& ctx, const QString& text, int x, int y)
 
 std::optional<QString> StyleLabel(const PaintContext& ctx)
 {
-    const BrickStyle* style = ctx.View.TheBrickTypes.Find(ctx.Settings.CurrentStyle);
+    const BrickStyle* style = ctx.View.TheBrickTypes.Find(ctx.Settings.CurrentStyle());
     if (!style)
         return std::nullopt;
     return StyleLabelText(style->Id, style->Name);
@@ -112,9 +112,9 @@ std::vector<PlacedLabel> DebugOverlayLabels(PaintContext& ctx)
     labels.push_back({QStringLiteral("Height = "), {250, 45}});
     labels.push_back({QString::number(ctx.View.Layers().LevelSum(0, ctx.Active.After)), {350, 45}});
     labels.push_back({QStringLiteral("Display Height = "), {250, 70}});
-    labels.push_back({QString::number(-std::int64_t(settings.DisplayOffsetY)), {420, 70}});
+    labels.push_back({QString::number(-std::int64_t(settings.DisplayOffsetY())), {420, 70}});
     labels.push_back({QStringLiteral("Display X offset = "), {250, 95}});
-    labels.push_back({QString::number(settings.DisplayOffsetX), {420, 95}});
+    labels.push_back({QString::number(settings.DisplayOffsetX()), {420, 95}});
     ctx.Report.ActiveLayer = ctx.Active.After;
     return labels;
 }

@@ -18,7 +18,7 @@
 
 class QPainter;
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 class PaintTools;
 class StyleIndex;
 class BrickIndex;

@@ -11,7 +11,7 @@
 #include <vector>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 class QObject;
 
 struct PaintMessage {

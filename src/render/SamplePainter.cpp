@@ -31,7 +31,7 @@ const BrickStyle* SampleStyle(const BrickStyleList& styles, std::int32_t current
 
 BoxExtents SampleExtents(const PaintContext& ctx)
 {
-    return ExtentsOf(SampleStyle(ctx.View.TheBrickTypes, ctx.Settings.CurrentStyle), ctx.View.SampleFaces());
+    return ExtentsOf(SampleStyle(ctx.View.TheBrickTypes, ctx.Settings.CurrentStyle()), ctx.View.SampleFaces());
 }
 
 int PaintSampleFaceY(PaintContext& ctx)

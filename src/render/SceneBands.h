@@ -11,7 +11,7 @@
 #include <functional>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 class BrickIndex;
 struct PaintContext;
 

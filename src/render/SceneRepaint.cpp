@@ -70,10 +70,10 @@ SceneKey KeyOfScene(const DrawingState& view, const SharedSettings& settings, QS
     return SceneKey{
         .ClientSize = clientSize,
         .PixelRatio = pixelRatio,
-        .OffsetX = settings.DisplayOffsetX,
-        .OffsetY = settings.DisplayOffsetY,
-        .ShowGrid = settings.ShowGrid,
-        .GridWidth = settings.GridWidth,
+        .OffsetX = settings.DisplayOffsetX(),
+        .OffsetY = settings.DisplayOffsetY(),
+        .ShowGrid = settings.ShowGrid(),
+        .GridWidth = settings.GridWidth(),
         .ActiveLayer = settings.ActiveLayer(),
         .ViewMode = view.ViewMode,
         .Layers = HashOfLayers(view.Layers()),
@@ -122,7 +122,7 @@ SceneRepaint::FurnitureState SceneRepaint::Furniture(const QImage& image, QSize 
     // The sample's style and faces; the labels' texts follow from the same
     // values and the key's, which the rectangles hold besides.
     const FacePair faces = View.SampleFaces();
-    state.Shown << QString::number(Settings.CurrentStyle) << QString::number(faces.a) << QString::number(faces.b);
+    state.Shown << QString::number(Settings.CurrentStyle()) << QString::number(faces.a) << QString::number(faces.b);
     if (const std::optional<QString> label = StyleLabel(ctx))
         state.Shown << *label;
     return state;

@@ -20,7 +20,7 @@
 #include <vector>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 
 // Everything besides the bricks, the sample and the labels that the picture
 // depends on: when any of it differs from the last paint, all is painted again.

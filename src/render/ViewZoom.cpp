@@ -80,7 +80,7 @@ QTransform ViewZoom::Transform() const
 
 ViewZoom ZoomAboutDisplayOrigin(double factor, const Layer& layers, const SharedSettings& settings)
 {
-    const ScenePoint origin = LayerOrigin(layers, settings.DisplayOffsetX, settings.DisplayOffsetY, 0);
+    const ScenePoint origin = LayerOrigin(layers, settings.DisplayOffsetX(), settings.DisplayOffsetY(), 0);
     return ViewZoom(factor, QPointF(double(origin.x), double(origin.y)));
 }
 

@@ -12,7 +12,7 @@
 #include <span>
 
 class Layer;
-struct SharedSettings;
+class SharedSettings;
 
 // The smallest and largest factors a window or a render may use.
 inline constexpr double MinZoom = 1.0 / 16.0;

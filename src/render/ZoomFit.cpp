@@ -46,7 +46,7 @@ Extent ShownExtent(const DrawingState& view, const SharedSettings& settings, QPo
         if (!layer)
             continue;
         const ScenePoint layerOrigin =
-            LayerOrigin(view.Layers(), settings.DisplayOffsetX, settings.DisplayOffsetY, slot);
+            LayerOrigin(view.Layers(), settings.DisplayOffsetX(), settings.DisplayOffsetY(), slot);
         for (const PlacedBrick& brick : layer->Bricks) {
             const BrickStyle* style = styles.Find(brick.StyleId);
             if (!style)

@@ -4,7 +4,7 @@
 #include <QSize>
 
 class DrawingState;
-struct SharedSettings;
+class SharedSettings;
 
 // The largest zoom step at which every brick of the layers the view mode
 // shows lies whole inside a client area of `client`: its drawn box (the box

@@ -149,7 +149,7 @@ void CPlintharView::AskAboutDiskWhenFree()
 {
     // Never inside a paint, over a box or dialog of ours, or under a file
     // command: the question waits its turn.
-    if (Painting || Shared.InputLock || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    if (Painting || Shared.InputLock() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
         DiskQuestionRetry.start();
         return;
     }
@@ -367,8 +367,8 @@ void CPlintharView::ZoomAbout(double factor, QPointF windowPoint)
         constexpr double limit = 1e9; // as far as the command line's --offset reaches
         return std::int32_t(std::clamp(std::round(double(offset) + by), -limit, limit));
     };
-    Shared.DisplayOffsetX = shifted(Shared.DisplayOffsetX, moved.x() - origin.x());
-    Shared.DisplayOffsetY = shifted(Shared.DisplayOffsetY, moved.y() - origin.y());
+    Shared.SetDisplayOffsetX(shifted(Shared.DisplayOffsetX(), moved.x() - origin.x()));
+    Shared.SetDisplayOffsetY(shifted(Shared.DisplayOffsetY(), moved.y() - origin.y()));
     SetZoomFactor(allowed);
 }
 
@@ -499,9 +499,9 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::LayWall: OpenLayWallDialog(*this); break;
     case CommandId::LayPavement: OpenLayPavementDialog(*this); break;
     case CommandId::NextCourse: NextCourseCommand(*this); break;
-    case CommandId::NextCourseNoShift: Shared.NextCourseShift = CourseShift::None; break;
-    case CommandId::NextCourseHalfShift: Shared.NextCourseShift = CourseShift::Half; break;
-    case CommandId::NextCourseQuarterShift: Shared.NextCourseShift = CourseShift::Quarter; break;
+    case CommandId::NextCourseNoShift: Shared.SetNextCourseShift(CourseShift::None); break;
+    case CommandId::NextCourseHalfShift: Shared.SetNextCourseShift(CourseShift::Half); break;
+    case CommandId::NextCourseQuarterShift: Shared.SetNextCourseShift(CourseShift::Quarter); break;
     case CommandId::ChooseLayer:
         if (ChooseLayer) {
             Drawing.SuspendPaint = true;
@@ -512,7 +512,7 @@ void CPlintharView::RunCommand(CommandId id)
         if (ChooseStyle) {
             Drawing.SuspendPaint = true;
             ChooseStyle();
-            Shared.CurrentStyle = ValidStyleId(Drawing.TheBrickTypes, Shared.CurrentStyle);
+            Shared.SetCurrentStyle(ValidStyleId(Drawing.TheBrickTypes, Shared.CurrentStyle()));
         }
         break;
     default: break;
@@ -534,7 +534,7 @@ QString CPlintharView::RedoName() const
 void CPlintharView::UndoOrRedo(bool redo)
 {
     // A file command's boxes keep the event loop running: no undo under its feet.
-    if (Shared.InputLock)
+    if (Shared.InputLock())
         return;
     QUndoStack& stack = Drawing.Document.UndoStack();
     if (redo ? !stack.canRedo() : !stack.canUndo())
@@ -548,15 +548,15 @@ void CPlintharView::UndoOrRedo(bool redo)
 bool CPlintharView::IsCommandChecked(CommandId id) const
 {
     switch (id) {
-    case CommandId::SnapToGrid: return Shared.SnapToGrid;
-    case CommandId::ShowGrid: return Shared.ShowGrid;
+    case CommandId::SnapToGrid: return Shared.SnapToGrid();
+    case CommandId::ShowGrid: return Shared.ShowGrid();
     case CommandId::ActiveLayerOnly: return Drawing.ViewMode == 1;
     case CommandId::AllLayers: return Drawing.ViewMode == 0;
     case CommandId::ActiveLayerPlusOne: return Drawing.ViewMode == 2;
     case CommandId::ActiveLayerPlusTwo: return Drawing.ViewMode == 3;
-    case CommandId::NextCourseNoShift: return Shared.NextCourseShift == CourseShift::None;
-    case CommandId::NextCourseHalfShift: return Shared.NextCourseShift == CourseShift::Half;
-    case CommandId::NextCourseQuarterShift: return Shared.NextCourseShift == CourseShift::Quarter;
+    case CommandId::NextCourseNoShift: return Shared.NextCourseShift() == CourseShift::None;
+    case CommandId::NextCourseHalfShift: return Shared.NextCourseShift() == CourseShift::Half;
+    case CommandId::NextCourseQuarterShift: return Shared.NextCourseShift() == CourseShift::Quarter;
     default: return false;
     }
 }

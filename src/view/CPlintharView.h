@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-struct SharedSettings;
+class SharedSettings;
 class Prompts;
 class FileChooser;
 class LogList;

@@ -48,7 +48,7 @@ void ShowBrickCount(CPlintharView& view)
             return BuildCountCsv(counts, styles,
                                  {.Rows = choice.Rows,
                                   .WastePercent = choice.WastePercent,
-                                  .MortarWidth = view.Settings().MortarWidth});
+                                  .MortarWidth = view.Settings().MortarWidth()});
         },
         view.FileDialog(), SuggestedCsvPath(view.State().DrawingPath()));
     dialog.exec();

@@ -47,13 +47,13 @@ Dialog* OpenWidthDialog(CPlintharView& view, QPointer<QDialog>& link, std::int32
 void OpenGridWidthDialog(CPlintharView& view)
 {
     if (auto* dialog =
-            OpenWidthDialog<CDlgSetGridWidth>(view, view.GridWidthDialog, view.Settings().GridWidth))
+            OpenWidthDialog<CDlgSetGridWidth>(view, view.GridWidthDialog, view.Settings().GridWidth()))
         dialog->SetPostPaintNow(PosterFor(view, CommandId::PaintNowCommand));
 }
 
 void OpenMortarWidthDialog(CPlintharView& view)
 {
-    OpenWidthDialog<CDlgSetMortarWidth>(view, view.MortarWidthDialog, view.Settings().MortarWidth);
+    OpenWidthDialog<CDlgSetMortarWidth>(view, view.MortarWidthDialog, view.Settings().MortarWidth());
 }
 
 void ShowKeyList(CPlintharView&)

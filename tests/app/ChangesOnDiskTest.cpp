@@ -194,11 +194,11 @@ TEST_F(ChangesOnDiskTest, ADeletedFileIsWrittenAgainAtSaveWithoutAQuestion)
 TEST_F(ChangesOnDiskTest, TheQuestionWaitsForAFileCommandAndForAModalDialog)
 {
     Answers.Answers = {PromptAnswer::No, PromptAnswer::No};
-    View().Settings().InputLock = true;
+    View().Settings().SetInputLock(true);
     Write(Path, Drawing(2));
     QTest::qWait(Quiet);
     EXPECT_TRUE(Answers.Messages.isEmpty()) << "never while a file command holds the input";
-    View().Settings().InputLock = false;
+    View().Settings().SetInputLock(false);
     ASSERT_TRUE(AskedWithin(Reload()));
 
     QDialog dialog(Frame);

@@ -143,7 +143,7 @@ TEST_F(ClickSelectionTest, CtrlClickOnNoBrickClearsTheActiveLayersSelection)
 
 TEST_F(ClickSelectionTest, APlainClickStillLaysABrickAndACtrlClickNever)
 {
-    Settings().SnapToGrid = false;
+    Settings().SetSnapToGrid(false);
     Click({600, 400});
     ASSERT_EQ(Bricks(0).size(), 3u);
     EXPECT_EQ(Bricks(0)[2].X, 67);
@@ -160,8 +160,8 @@ TEST_F(ClickSelectionTest, APlainClickStillLaysABrickAndACtrlClickNever)
     QTest::mouseRelease(&View(), Qt::LeftButton, Qt::ControlModifier, {660, 460});
     Settle();
     EXPECT_EQ(Bricks(0).size(), 3u);
-    EXPECT_EQ(Settings().DisplayOffsetX, 0);
-    EXPECT_EQ(Settings().DisplayOffsetY, 0);
+    EXPECT_EQ(Settings().DisplayOffsetX(), 0);
+    EXPECT_EQ(Settings().DisplayOffsetY(), 0);
     // The plain click after them lays as before.
     Click({700, 300});
     ASSERT_EQ(Bricks(0).size(), 4u);
@@ -171,10 +171,10 @@ TEST_F(ClickSelectionTest, APlainClickStillLaysABrickAndACtrlClickNever)
 
 TEST_F(ClickSelectionTest, WhileAFileCommandRunsCtrlClickDoesNothing)
 {
-    Settings().InputLock = true;
+    Settings().SetInputLock(true);
     const QStringList log = View().State().DebugLog.Lines();
     CtrlClick(OverAllThree);
-    Settings().InputLock = false;
+    Settings().SetInputLock(false);
     EXPECT_EQ(Flags(), (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_EQ(Settings().ActiveLayer(), 0);
     EXPECT_EQ(View().State().DebugLog.Lines(), log);

@@ -120,7 +120,7 @@ struct DrawingSnapshot {
     };
     explicit DrawingSnapshot(CPlintharView& view)
         : Styles(view.State().TheBrickTypes), ActiveLayer(view.Settings().ActiveLayer()),
-          CurrentStyle(view.Settings().CurrentStyle), SuspendPaint(view.State().SuspendPaint)
+          CurrentStyle(view.Settings().CurrentStyle()), SuspendPaint(view.State().SuspendPaint)
     {
         for (const auto& slot : TestLayers(view.State()).LayerSlots)
             Slots.push_back(slot ? std::optional(SlotState{slot->Name(), slot->Level, slot->Bricks})
@@ -371,7 +371,7 @@ TEST_F(CountCommandTest, SaveAsCsvWritesTheRowsAndWasteChosenAtTheWindowsMortarW
         AddBricks(*layers.Slot(0), {3, 7, 3});
         ASSERT_TRUE(layers.InsertLayer(1, DrawingLayer("Top", 10)));
         AddBricks(*layers.Slot(1), {7, 99});
-        view.Settings().MortarWidth = c.mortar;
+        view.Settings().SetMortarWidth(c.mortar);
         const DrawingSnapshot before(view);
         const QString csv = dir.filePath(QStringLiteral("count %1.csv").arg(&c - cases));
         Files.Calls.clear();
@@ -394,7 +394,7 @@ TEST_F(CountCommandTest, SaveAsCsvWritesTheRowsAndWasteChosenAtTheWindowsMortarW
         EXPECT_EQ(file.readAll(), header + c.rows);
         EXPECT_EQ(Answers.Texts(), QStringList{"The list has been saved as CSV to\n" + csv});
         EXPECT_TRUE(before == DrawingSnapshot(view)) << "the count changed the drawing";
-        EXPECT_EQ(view.Settings().MortarWidth, c.mortar);
+        EXPECT_EQ(view.Settings().MortarWidth(), c.mortar);
         Restart();
         Answers.Messages.clear();
     }

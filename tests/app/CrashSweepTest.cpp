@@ -800,7 +800,7 @@ protected:
         // The active window still paints and takes keys and clicks.
         frame.Area()->setActiveSubWindow(frame.Children().first());
         CPlintharView& view = *frame.ActiveView();
-        App->Settings().InputLock = false;
+        App->Settings().SetInputLock(false);
         view.PaintNow();
         EXPECT_EQ(view.Picture().size(), view.size().expandedTo(QSize(1, 1)));
         const QString before = view.State().DebugLog.Lines().join('\n');

@@ -187,7 +187,7 @@ protected:
     }
     void ExpectUnlocked()
     {
-        EXPECT_FALSE(Settings().InputLock);
+        EXPECT_FALSE(Settings().InputLock());
         EXPECT_FALSE(View().State().SuspendPaint);
     }
 
@@ -202,11 +202,11 @@ TEST_F(FrameEditingTest, ClicksPlaceBricksWhereTheExamplesSay)
     // window's defaults (snapping on, grid 115) and the sample code 3.
     ASSERT_GT(View().width(), 700);
     ASSERT_GT(View().height(), 400);
-    ASSERT_EQ(Settings().DisplayOffsetX, 0);
-    ASSERT_EQ(Settings().DisplayOffsetY, 0);
+    ASSERT_EQ(Settings().DisplayOffsetX(), 0);
+    ASSERT_EQ(Settings().DisplayOffsetY(), 0);
     ASSERT_EQ(Settings().ActiveLayer(), 0);
-    ASSERT_EQ(Settings().GridWidth, 115);
-    ASSERT_TRUE(Settings().SnapToGrid);
+    ASSERT_EQ(Settings().GridWidth(), 115);
+    ASSERT_TRUE(Settings().SnapToGrid());
     ASSERT_EQ(View().State().SampleRotation(), 3);
 
     struct Case {
@@ -223,9 +223,9 @@ TEST_F(FrameEditingTest, ClicksPlaceBricksWhereTheExamplesSay)
     std::size_t placed = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y() << (c.snap ? " snapped" : ""));
-        if (Settings().SnapToGrid != c.snap)
+        if (Settings().SnapToGrid() != c.snap)
             Choose(CommandId::SnapToGrid);
-        ASSERT_EQ(Settings().SnapToGrid, c.snap);
+        ASSERT_EQ(Settings().SnapToGrid(), c.snap);
         EXPECT_EQ(MenuAction(CommandId::SnapToGrid)->isChecked(), c.snap);
         Click(c.at);
         ASSERT_EQ(Bricks().size(), ++placed);
@@ -233,7 +233,7 @@ TEST_F(FrameEditingTest, ClicksPlaceBricksWhereTheExamplesSay)
         EXPECT_EQ(brick.X, c.x);
         EXPECT_EQ(brick.Y, c.y);
         EXPECT_EQ(brick.Rotation, 3);
-        EXPECT_EQ(brick.StyleId, Settings().CurrentStyle);
+        EXPECT_EQ(brick.StyleId, Settings().CurrentStyle());
         EXPECT_EQ(View().State().ReleasePoint, c.at);
     }
     // Only the newest brick is selected, and the picture shows it in the
@@ -248,7 +248,7 @@ TEST_F(FrameEditingTest, ClicksOnAHigherLayerAndOnAnEmptySlot)
     ASSERT_TRUE(layers.InsertLayer(1, DrawingLayer("One", 62)));
     ASSERT_TRUE(layers.InsertLayer(2, DrawingLayer("Two", 62)));
     Choose(CommandId::SnapToGrid);
-    ASSERT_FALSE(Settings().SnapToGrid);
+    ASSERT_FALSE(Settings().SnapToGrid());
 
     // Layer 2's origin is 124 pixels up, at (600, 176).
     Settings().SetActiveLayer(2);
@@ -295,21 +295,21 @@ TEST_F(FrameEditingTest, HandleGesturesTurnTheSampleAndLongDragsPan)
         const int paints = View().ScenePaintCount();
         Drag(c.from, c.to);
         EXPECT_EQ(View().State().SampleRotation(), c.rotation);
-        EXPECT_EQ(Settings().DisplayOffsetX, c.offsetX);
-        EXPECT_EQ(Settings().DisplayOffsetY, c.offsetY);
+        EXPECT_EQ(Settings().DisplayOffsetX(), c.offsetX);
+        EXPECT_EQ(Settings().DisplayOffsetY(), c.offsetY);
         EXPECT_EQ(Bricks().size(), c.bricks);
         EXPECT_EQ(View().ScenePaintCount(), paints + 1) << "every gesture paints the scene once";
     }
 
     // While a file command holds the input lock, releases are dropped.
     const QPoint lastRelease = View().State().ReleasePoint;
-    Settings().InputLock = true;
+    Settings().SetInputLock(true);
     Drag({60, 110}, {80, 100});
     Drag({600, 400}, {700, 400});
     Click({600, 400});
-    Settings().InputLock = false;
+    Settings().SetInputLock(false);
     EXPECT_EQ(View().State().SampleRotation(), 3);
-    EXPECT_EQ(Settings().DisplayOffsetX, 40);
+    EXPECT_EQ(Settings().DisplayOffsetX(), 40);
     EXPECT_EQ(Bricks().size(), 2u);
     EXPECT_EQ(View().State().ReleasePoint, lastRelease);
 }
@@ -418,8 +418,8 @@ TEST_F(FrameEditingTest, FunctionKeysShiftTheDisplayOfEveryWindow)
         SCOPED_TRACE(c.log.toStdString());
         Press(c.key);
         EXPECT_EQ(Log().last(), c.log);
-        EXPECT_EQ(Settings().DisplayOffsetX, c.x);
-        EXPECT_EQ(Settings().DisplayOffsetY, c.y);
+        EXPECT_EQ(Settings().DisplayOffsetX(), c.x);
+        EXPECT_EQ(Settings().DisplayOffsetY(), c.y);
     }
     // A digit sets the style for new bricks of every window; the offsets are shared too.
     CPlintharView& first = View();
@@ -427,7 +427,7 @@ TEST_F(FrameEditingTest, FunctionKeysShiftTheDisplayOfEveryWindow)
     ASSERT_NE(&View(), &first);
     View().setFocus();
     Type("7");
-    EXPECT_EQ(first.Settings().CurrentStyle, 7);
+    EXPECT_EQ(first.Settings().CurrentStyle(), 7);
     EXPECT_EQ(Log().last(), "Char 7");
     EXPECT_NE(first.State().DebugLog.Lines().last(), "Char 7") << "keys go to the active window only";
 }
@@ -447,17 +447,17 @@ TEST_F(FrameEditingTest, ViewMenuCommandsReachTheActiveView)
                                 CommandId::ActiveLayerPlusTwo})
             EXPECT_EQ(MenuAction(other)->isChecked(), other == c.id) << static_cast<int>(other);
     }
-    const bool grid = Settings().ShowGrid;
+    const bool grid = Settings().ShowGrid();
     Choose(CommandId::ShowGrid);
-    EXPECT_NE(Settings().ShowGrid, grid);
-    EXPECT_EQ(MenuAction(CommandId::ShowGrid)->isChecked(), Settings().ShowGrid);
+    EXPECT_NE(Settings().ShowGrid(), grid);
+    EXPECT_EQ(MenuAction(CommandId::ShowGrid)->isChecked(), Settings().ShowGrid());
 }
 
 // --- The selected brick ------------------------------------------------------
 
 TEST_F(FrameEditingTest, InsertKeysLayBricksAMortarJointBesideTheSelectedOne)
 {
-    ASSERT_EQ(Settings().MortarWidth, 10);
+    ASSERT_EQ(Settings().MortarWidth(), 10);
     struct Case {
         const char* typed;
         int mortar;
@@ -476,7 +476,7 @@ TEST_F(FrameEditingTest, InsertKeysLayBricksAMortarJointBesideTheSelectedOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typed << " mortar " << c.mortar);
-        Settings().MortarWidth = c.mortar;
+        Settings().SetMortarWidth(c.mortar);
         PlacedBrick selected = old;
         selected.Selected = 1;
         Bricks() = {selected};
@@ -486,7 +486,7 @@ TEST_F(FrameEditingTest, InsertKeysLayBricksAMortarJointBesideTheSelectedOne)
     }
 
     // Without a selection nothing is inserted and nothing is said.
-    Settings().MortarWidth = 10;
+    Settings().SetMortarWidth(10);
     Bricks() = {old};
     Answers.Messages.clear();
     Type("ijkm");
@@ -518,7 +518,7 @@ TEST_F(FrameEditingTest, TurnAndSyncKeysWorkOnTheSelectedBrick)
     Choose(CommandId::SnapToGrid);
     Bricks() = {PlacedBrick{.X = 5, .StyleId = 9, .Rotation = 17, .Selected = 1}};
     Type("q");
-    EXPECT_EQ(Settings().CurrentStyle, 9);
+    EXPECT_EQ(Settings().CurrentStyle(), 9);
     EXPECT_EQ(View().State().SampleFaceY, 4);
     EXPECT_EQ(View().State().SampleFaceUp, 1);
     EXPECT_EQ(Log().mid(Log().size() - 2), (QStringList{"Char q", "Sync style"}));
@@ -528,10 +528,10 @@ TEST_F(FrameEditingTest, TurnAndSyncKeysWorkOnTheSelectedBrick)
     EXPECT_EQ(Bricks()[1].Rotation, 17);
 
     // The menu command does the same.
-    Settings().CurrentStyle = 0;
+    Settings().SetCurrentStyle(0);
     Bricks() = {PlacedBrick{.StyleId = 12, .Rotation = 3, .Selected = 1}};
     Frame->RouteCommand(CommandId::SyncStyle);
-    EXPECT_EQ(Settings().CurrentStyle, 12);
+    EXPECT_EQ(Settings().CurrentStyle(), 12);
     EXPECT_EQ(View().State().SampleRotation(), 3);
 }
 
@@ -560,7 +560,7 @@ TEST_F(FrameEditingTest, StyleChooserStepsAndResolvesAndHoldsThePaint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings().CurrentStyle = c.current;
+        Settings().SetCurrentStyle(c.current);
         Settle();
         struct Seen {
             QString caption, openText, text;
@@ -601,7 +601,7 @@ TEST_F(FrameEditingTest, StyleChooserStepsAndResolvesAndHoldsThePaint)
         EXPECT_TRUE(seen.suspended);
         EXPECT_TRUE(seen.pictureKept);
         EXPECT_EQ(seen.paintsDuring, 0);
-        EXPECT_EQ(Settings().CurrentStyle, c.result);
+        EXPECT_EQ(Settings().CurrentStyle(), c.result);
         Settle();
         EXPECT_FALSE(View().State().SuspendPaint) << "the chooser's redraw releases the paint";
         EXPECT_GT(View().ScenePaintCount(), paints);
@@ -610,7 +610,7 @@ TEST_F(FrameEditingTest, StyleChooserStepsAndResolvesAndHoldsThePaint)
 
 TEST_F(FrameEditingTest, StyleChooserOpensWithTheFactsOfTheCurrentStyle)
 {
-    Settings().CurrentStyle = 7;
+    Settings().SetCurrentStyle(7);
     QStringList lines;
     ModalWork work([&](QDialog& dialog) {
         auto* chooser = qobject_cast<CDlgChooseStyle*>(&dialog);
@@ -640,7 +640,7 @@ TEST_F(FrameEditingTest, BrickChooserRestylesTheSelectedBrick)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings().CurrentStyle = 0;
+        Settings().SetCurrentStyle(0);
         Bricks() = {PlacedBrick{.StyleId = c.brickStyle}, PlacedBrick{.StyleId = c.brickStyle, .Selected = 1}};
         Settle();
         QStringList openLines, lines;
@@ -670,7 +670,7 @@ TEST_F(FrameEditingTest, BrickChooserRestylesTheSelectedBrick)
         // Past the catalogue the list keeps the last style it showed (50).
         EXPECT_EQ(lines.value(0), styles.Find(std::min(last, 50))->Name);
         EXPECT_FALSE(suspended) << "the brick chooser leaves the paint alone";
-        EXPECT_EQ(Settings().CurrentStyle, c.current);
+        EXPECT_EQ(Settings().CurrentStyle(), c.current);
         EXPECT_EQ(Bricks()[1].StyleId, c.current);
         EXPECT_EQ(Bricks()[0].StyleId, c.brickStyle);
         // The opener's redraw; the window system may add a paint of its own as the dialog goes.
@@ -809,8 +809,8 @@ TEST_F(FrameFileTest, SavedDrawingOpensBackIntoTheWindow)
     const QString path = Path("wall.txt");
     SaveAs(path);
     Bricks(0).clear();
-    Settings().DisplayOffsetX = 40;
-    Settings().DisplayOffsetY = -20;
+    Settings().SetDisplayOffsetX(40);
+    Settings().SetDisplayOffsetY(-20);
     Files.Answers = {path};
     Press(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(Files.Calls.size(), 1);
@@ -827,8 +827,8 @@ TEST_F(FrameFileTest, SavedDrawingOpensBackIntoTheWindow)
     EXPECT_EQ(Bricks(0), (std::vector<PlacedBrick>{{.X = 115, .StyleId = 3, .Rotation = 5}})) << "read back unselected";
     EXPECT_EQ(Bricks(1), (std::vector<PlacedBrick>{{.X = -4, .Y = 7, .StyleId = 12, .Rotation = 20}}));
     EXPECT_EQ(Title(), "wall.txt");
-    EXPECT_EQ(Settings().DisplayOffsetX, 0);
-    EXPECT_EQ(Settings().DisplayOffsetY, 0);
+    EXPECT_EQ(Settings().DisplayOffsetX(), 0);
+    EXPECT_EQ(Settings().DisplayOffsetY(), 0);
     EXPECT_EQ(Settings().ActiveLayer(), 0);
     ExpectUnlocked();
 }
@@ -899,7 +899,7 @@ TEST_F(FrameFileTest, OpenThatGetsNoFileLeavesAnEmptyDrawingNotAFile)
         SaveAs(Path("wall.txt"));
         const QByteArray saved = Contents(Path("wall.txt"));
         Bricks(0).push_back({.X = 1});
-        Settings().DisplayOffsetX = 40;
+        Settings().SetDisplayOffsetX(40);
         Files.Answers = {c.chosen};
         const int paints = View().ScenePaintCount();
         Choose(CommandId::FileOpen);
@@ -908,8 +908,8 @@ TEST_F(FrameFileTest, OpenThatGetsNoFileLeavesAnEmptyDrawingNotAFile)
         EXPECT_TRUE(Bricks(0).empty());
         EXPECT_EQ(Title(), "Not a file");
         EXPECT_EQ(View().State().DrawingPath(), c.pathAfter);
-        EXPECT_EQ(Settings().DisplayOffsetX, 0);
-        EXPECT_FALSE(Settings().InputLock);
+        EXPECT_EQ(Settings().DisplayOffsetX(), 0);
+        EXPECT_FALSE(Settings().InputLock());
         EXPECT_TRUE(View().State().SuspendPaint) << "held until the posted redraw";
         Settle();
         ExpectUnlocked();

@@ -22,7 +22,7 @@ protected:
     {
         DrawingState& state = View().State();
         const LaidWork wall = LayWall(state.TheBrickTypes, {.TheBond = Bond::Stretcher, .LengthBricks = bricks,
-                                                            .MortarWidth = Settings().MortarWidth});
+                                                            .MortarWidth = Settings().MortarWidth()});
         ASSERT_EQ(LayOnLayers(state, Settings(), wall, "Lay Wall"), "");
         Settle();
     }
@@ -71,7 +71,7 @@ TEST_F(LayCommandsTest, TheShiftIsChosenOnceAndRemembered)
                          Case{CommandId::NextCourseNoShift, CourseShift::None, 0}}) {
         MenuAction(c.Entry)->trigger();
         Settle();
-        EXPECT_EQ(Settings().NextCourseShift, c.Shift);
+        EXPECT_EQ(Settings().NextCourseShift(), c.Shift);
         Frame->UpdateCommandUi();
         for (CommandId id : shifts)
             EXPECT_EQ(MenuAction(id)->isChecked(), id == c.Entry) << int(id);

@@ -88,11 +88,11 @@ TEST_F(MainFrameTest, CommandsGoToTheActiveViewFirst)
     EXPECT_EQ(frame.Children().size(), 1);
 
     // A posted command runs only once the current handler has returned.
-    const bool grid = App->Settings().ShowGrid;
+    const bool grid = App->Settings().ShowGrid();
     frame.PostCommand(CommandId::ShowGrid);
-    EXPECT_EQ(App->Settings().ShowGrid, grid);
+    EXPECT_EQ(App->Settings().ShowGrid(), grid);
     QCoreApplication::processEvents();
-    EXPECT_NE(App->Settings().ShowGrid, grid);
+    EXPECT_NE(App->Settings().ShowGrid(), grid);
 }
 
 TEST_F(MainFrameTest, FrameOpenWithNoDrawingWindowReadsIntoANewWindow)

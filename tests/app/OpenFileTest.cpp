@@ -90,7 +90,7 @@ protected:
         EXPECT_EQ(Layers().Slot(0)->Name(), "Layer 0");
         EXPECT_TRUE(Layers().Slot(0)->Bricks.empty());
         EXPECT_EQ(Frame->RecentFiles().Paths(), Recent);
-        EXPECT_FALSE(View().Settings().InputLock);
+        EXPECT_FALSE(View().Settings().InputLock());
     }
     // Ctrl+S must ask for a name, and leave `path` as it was.
     void ExpectSaveAsksForAName(const QString& path, const QByteArray& bytes)

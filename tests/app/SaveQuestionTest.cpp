@@ -112,7 +112,7 @@ TEST_F(SaveQuestionTest, CloseAndOpenAskFirstAndGoOnOnlyAfterSaveOrDiscard)
             EXPECT_EQ(Contents(Path), Saved) << "the file on disk is unchanged";
         EXPECT_EQ(BricksNow(), bricks) << "answered No or Cancel: the drawing is still there";
         EXPECT_TRUE(Files.Calls.isEmpty()) << "the drawing has a path: Save asks for none";
-        EXPECT_FALSE(View().Settings().InputLock);
+        EXPECT_FALSE(View().Settings().InputLock());
         // Back to a drawing saved as it stands, for the next case.
         Answers.Answers = {};
         View().RunCommand(CommandId::FileSave);

@@ -226,7 +226,7 @@ TEST_F(UndoEachKindTest, EachKindOfEditIsUndoneAndRedoneOnce)
         {"Cut Brick", [](UndoFrameTest& t) { t.Press(Qt::Key_X, Qt::ControlModifier); }},
         {"Restyle Brick",
          [](UndoFrameTest& t) {
-             t.View().ChooseBrick = [&t](const PlacedBrick&) { t.Settings().CurrentStyle = 12; };
+             t.View().ChooseBrick = [&t](const PlacedBrick&) { t.Settings().SetCurrentStyle(12); };
              t.Type('b');
          }},
     };

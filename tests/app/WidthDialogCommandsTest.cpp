@@ -80,8 +80,8 @@ TEST_F(WidthDialogCommandsTest, OpeningSuspendsPaintAndShowsTheSetting)
 {
     CMainFrame& frame = Start();
     CPlintharView& view = *frame.ActiveView();
-    App->Settings().GridWidth = 120;
-    App->Settings().MortarWidth = 12;
+    App->Settings().SetGridWidth(120);
+    App->Settings().SetMortarWidth(12);
     struct Case {
         CommandId id;
         QPointer<QDialog> CPlintharView::*link;
@@ -115,8 +115,8 @@ TEST_F(WidthDialogCommandsTest, OpeningSuspendsPaintAndShowsTheSetting)
         EXPECT_FALSE(view.State().SuspendPaint) << "the closing redraw releases the paint";
         EXPECT_EQ(view.ScenePaintCount(), paints + 1);
     }
-    EXPECT_EQ(App->Settings().GridWidth, 120);
-    EXPECT_EQ(App->Settings().MortarWidth, 12);
+    EXPECT_EQ(App->Settings().GridWidth(), 120);
+    EXPECT_EQ(App->Settings().MortarWidth(), 12);
     EXPECT_TRUE(Answers.Messages.isEmpty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(WidthDialogCommandsTest, OkWith80SetsEveryWindowsGridAndRepaintsTheActive
     Click(*dialog, "okButton");
     Settle();
     for (CChildFrame* child : frame.Children())
-        EXPECT_EQ(child->View()->Settings().GridWidth, 80);
+        EXPECT_EQ(child->View()->Settings().GridWidth(), 80);
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(active.GridWidthDialog.isNull());
     // The redraw, and the window system's paint of what the dialog uncovered.
@@ -195,7 +195,7 @@ TEST_F(WidthDialogCommandsTest, ApplyPaintsAtOnceWhileThePaintStaysSuspended)
     const int paints = view.ScenePaintCount();
     Click(*dialog, "preset230");
     Click(*dialog, "applyButton");
-    EXPECT_EQ(App->Settings().GridWidth, 230);
+    EXPECT_EQ(App->Settings().GridWidth(), 230);
     Settle();
     EXPECT_EQ(view.ScenePaintCount(), paints + 1) << "the posted paint-now ran";
     EXPECT_TRUE(view.State().SuspendPaint);
@@ -203,7 +203,7 @@ TEST_F(WidthDialogCommandsTest, ApplyPaintsAtOnceWhileThePaintStaysSuspended)
 
     Click(*dialog, "cancelButton");
     Settle();
-    EXPECT_EQ(App->Settings().GridWidth, 230);
+    EXPECT_EQ(App->Settings().GridWidth(), 230);
     EXPECT_FALSE(view.State().SuspendPaint);
 }
 
@@ -223,15 +223,15 @@ TEST_F(WidthDialogCommandsTest, ClosingTheDrawingWindowTakesItsDialogsAndStoresN
     mortar->findChild<QLineEdit*>()->setText("3");
     Click(*grid, "preset230");
     Click(*grid, "applyButton");
-    ASSERT_EQ(App->Settings().GridWidth, 230) << "Apply stored before the window closed";
+    ASSERT_EQ(App->Settings().GridWidth(), 230) << "Apply stored before the window closed";
 
     doomed->close();
     Settle();
     EXPECT_TRUE(grid.isNull());
     EXPECT_TRUE(mortar.isNull());
     EXPECT_EQ(frame.Children().size(), 1);
-    EXPECT_EQ(App->Settings().GridWidth, 230);
-    EXPECT_EQ(App->Settings().MortarWidth, 10);
+    EXPECT_EQ(App->Settings().GridWidth(), 230);
+    EXPECT_EQ(App->Settings().MortarWidth(), 10);
     EXPECT_TRUE(OpenDialogs<CDlgSetGridWidth>().isEmpty());
     EXPECT_TRUE(Answers.Messages.isEmpty());
 
@@ -246,7 +246,8 @@ TEST_F(WidthDialogCommandsTest, ShortcutKeysRunsTheListModallyAndChangesNothing)
     CMainFrame& frame = Start();
     CPlintharView& view = *frame.ActiveView();
     Settle();
-    const SharedSettings before = App->Settings();
+    const std::int32_t gridBefore = App->Settings().GridWidth();
+    const std::int32_t mortarBefore = App->Settings().MortarWidth();
     QPointer<CDlgKeyList> seen;
     bool modal = false;
     QTimer poll;
@@ -271,8 +272,8 @@ TEST_F(WidthDialogCommandsTest, ShortcutKeysRunsTheListModallyAndChangesNothing)
     EXPECT_TRUE(modal) << "modal, with no parent window";
     EXPECT_TRUE(seen.isNull()) << "the dialog lived for its modal run only";
     EXPECT_FALSE(view.State().SuspendPaint);
-    EXPECT_EQ(App->Settings().GridWidth, before.GridWidth);
-    EXPECT_EQ(App->Settings().MortarWidth, before.MortarWidth);
+    EXPECT_EQ(App->Settings().GridWidth(), gridBefore);
+    EXPECT_EQ(App->Settings().MortarWidth(), mortarBefore);
     EXPECT_TRUE(Answers.Messages.isEmpty());
 }
 
@@ -295,7 +296,7 @@ TEST_F(WidthDialogCommandsTest, TheDialogStaysUpWhenAnotherDrawingWindowIsActiva
     dialog->findChild<QLineEdit*>()->setText("75");
     Click(*dialog, "okButton");
     Settle();
-    EXPECT_EQ(App->Settings().GridWidth, 75);
+    EXPECT_EQ(App->Settings().GridWidth(), 75);
     EXPECT_TRUE(owner.GridWidthDialog.isNull());
     EXPECT_GT(active.ScenePaintCount(), paints);
 }

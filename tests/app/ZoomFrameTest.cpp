@@ -35,14 +35,14 @@ TEST_F(ZoomFrameTest, TheKeysZoomTheActiveWindowAndLeaveTheViewsKeysAlone)
         {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, ZoomStepIn(ZoomStepIn(1.0))},
         {Qt::Key_9, Qt::ControlModifier, 1.0}, // an empty drawing fits at Actual Size
     };
-    const int style = Settings().CurrentStyle;
+    const int style = Settings().CurrentStyle();
     const QStringList log = View().State().DebugLog.Lines();
     for (const Case& c : cases) {
         Press(c.key, c.modifiers);
         EXPECT_EQ(View().ZoomFactor(), c.factor) << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
     // The accelerators took the keys: no style was chosen, nothing selected, nothing echoed.
-    EXPECT_EQ(Settings().CurrentStyle, style);
+    EXPECT_EQ(Settings().CurrentStyle(), style);
     EXPECT_EQ(View().State().DebugLog.Lines(), log);
     // The plain keys are the view's as before.
     Type('0');

@@ -123,16 +123,16 @@ TEST_F(RenderPicture, PngStaysTheWindowsPictureByteForByte)
          {700, 500},
          [](DrawingState&, SharedSettings& s) {
              s.SetActiveLayer(1);
-             s.ShowGrid = true;
-             s.GridWidth = 115;
-             s.DisplayOffsetX = 20;
-             s.DisplayOffsetY = -30;
+             s.SetShowGrid(true);
+             s.SetGridWidth(115);
+             s.SetDisplayOffsetX(20);
+             s.SetDisplayOffsetY(-30);
          }},
         {{"--zoom", "1/4", "--offset", "100,50"},
          {1280, 800},
          [](DrawingState&, SharedSettings& s) {
-             s.DisplayOffsetX = 100;
-             s.DisplayOffsetY = 50;
+             s.SetDisplayOffsetX(100);
+             s.SetDisplayOffsetY(50);
          },
          0.25},
     };

@@ -22,6 +22,7 @@ QStringList FactLines(const BrickStyle& style)
 
 class ChooseBrickTest : public ::testing::Test {
 protected:
+    ChooseBrickTest() { settings.SetCurrentStyle(9); }
     void Open(PlacedBrick* target)
     {
         dialog = std::make_unique<CDlgChooseBrick>(styles, target, settings, nullptr);
@@ -29,11 +30,7 @@ protected:
     }
 
     BrickStyleList styles = BuiltInStyles();
-    SharedSettings settings = [] {
-        SharedSettings s;
-        s.CurrentStyle = 9;
-        return s;
-    }();
+    SharedSettings settings;
     PlacedBrick brick{.StyleId = 3, .Selected = 1};
     std::unique_ptr<CDlgChooseBrick> dialog;
 };
@@ -57,7 +54,7 @@ TEST_F(ChooseBrickTest, SteppingPastTheLastStyleKeepsItsFactsAndOkHandsTheNumber
     // The list was last filled at 50, and without the Type line.
     EXPECT_EQ(dialog->ListLines(), FactLines(*styles.Find(50)));
     QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
-    EXPECT_EQ(settings.CurrentStyle, 51);
+    EXPECT_EQ(settings.CurrentStyle(), 51);
     // The brick itself is the opener's to change.
     EXPECT_EQ(brick.StyleId, 3);
 }
@@ -104,8 +101,8 @@ TEST_F(ChooseBrickTest, OpensEmptyWithoutABrickOrItsStyle)
         EXPECT_EQ(empty.EditText(), "");
         EXPECT_TRUE(empty.ListLines().isEmpty());
         empty.accept();
-        EXPECT_EQ(settings.CurrentStyle, 0);
-        settings.CurrentStyle = 9;
+        EXPECT_EQ(settings.CurrentStyle(), 0);
+        settings.SetCurrentStyle(9);
     }
 }
 
@@ -114,7 +111,7 @@ TEST_F(ChooseBrickTest, CancelLeavesCurrentStyle)
     Open(&brick);
     dialog->StepUp();
     QTest::mouseClick(dialog->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
-    EXPECT_EQ(settings.CurrentStyle, 9);
+    EXPECT_EQ(settings.CurrentStyle(), 9);
 }
 
 } // namespace

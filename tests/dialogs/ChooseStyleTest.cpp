@@ -19,7 +19,7 @@ class ChooseStyleTest : public ::testing::Test {
 protected:
     void Open(std::int32_t currentStyle)
     {
-        settings.CurrentStyle = currentStyle;
+        settings.SetCurrentStyle(currentStyle);
         dialog = std::make_unique<CDlgChooseStyle>(styles, settings, nullptr);
         dialog->SetPostRedraw([this] { ++redraws; });
         dialog->show();
@@ -81,7 +81,7 @@ TEST_F(ChooseStyleTest, TypedNumberBeyondTheListShowsTheLastStyleAndOkResolvesIt
                            QString("Length %1  ").arg(last.Length),
                            QString("Height %1  ").arg(last.Height)}));
     Click("okButton");
-    EXPECT_EQ(settings.CurrentStyle, 50);
+    EXPECT_EQ(settings.CurrentStyle(), 50);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(ChooseStyleTest, CancelLeavesCurrentStyle)
     Type("12");
     EXPECT_EQ(dialog->ShownStyleId(), 12);
     Click("cancelButton");
-    EXPECT_EQ(settings.CurrentStyle, 7);
+    EXPECT_EQ(settings.CurrentStyle(), 7);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -117,7 +117,7 @@ TEST_F(ChooseStyleTest, ACurrentStyleMissingFromTheListOpensOnTheResolvedOne)
         EXPECT_EQ(dialog->ShownStyleId(), c.expected);
         EXPECT_EQ(dialog->ListLines().front(), styles.Find(c.expected)->Name);
         dialog->accept();
-        EXPECT_EQ(settings.CurrentStyle, c.expected);
+        EXPECT_EQ(settings.CurrentStyle(), c.expected);
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(ChooseStyleTest, EmptyListShowsZeroAndListsNothing)
     EXPECT_EQ(dialog->ShownStyleId(), 0);
     EXPECT_TRUE(dialog->ListLines().isEmpty());
     dialog->accept();
-    EXPECT_EQ(settings.CurrentStyle, 0);
+    EXPECT_EQ(settings.CurrentStyle(), 0);
 }
 
 TEST_F(ChooseStyleTest, EmptyBoxReadsAsZero)

@@ -83,7 +83,7 @@ TEST_F(LayWallDialog, FieldsMakeTheRequest)
          {.TheBond = Bond::English, .StyleId = 2, .LengthBricks = 12, .Courses = 8, .Along = WallAxis::Y}},
         {"a pier", 1, 8, 500, 0, 4, 0, {.TheBond = Bond::PierTwo, .StyleId = 1, .LengthMm = 500, .Courses = 4}},
     };
-    Settings.MortarWidth = 12;
+    Settings.SetMortarWidth(12);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         CDlgLayWall dialog(View, Settings, Answers);
@@ -308,7 +308,7 @@ TEST_F(LayWallDialog, PreviewShowsOneRepeatOfTheBond)
         const auto& preview = dialog.Preview();
         ASSERT_EQ(preview.Courses().size(), c.Courses);
         WallRequest repeat{.TheBond = c.TheBond, .LengthBricks = 4, .Courses = int(c.Courses),
-                           .MortarWidth = Settings.MortarWidth};
+                           .MortarWidth = Settings.MortarWidth()};
         EXPECT_EQ(preview.Courses(), LayWall(View.TheBrickTypes, repeat).Courses);
     }
 }
@@ -364,7 +364,7 @@ TEST_F(LayPavementDialog, OkLaysTheRequestedPavementCancelNothing)
         EXPECT_EQ(request.LengthMm, 900);
         EXPECT_EQ(request.X, 40);
         EXPECT_EQ(request.Y, -8);
-        EXPECT_EQ(request.MortarWidth, Settings.MortarWidth);
+        EXPECT_EQ(request.MortarWidth, Settings.MortarWidth());
         const LaidWork expected = LayPavement(View.TheBrickTypes, request);
         EXPECT_EQ(dialog.NoteText(), expected.Error.isEmpty() ? expected.Note : expected.Error);
         EXPECT_FALSE(dialog.Preview().Courses().empty() && expected.Error.isEmpty());

@@ -79,7 +79,7 @@ TEST(StylePreview, StyleChooserPaintsBackgroundFrameAndFaces)
 {
     const BrickStyleList styles = BuiltInStyles();
     SharedSettings settings;
-    settings.CurrentStyle = 9;
+    settings.SetCurrentStyle(9);
     CDlgChooseStyle dialog(styles, settings, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -105,8 +105,8 @@ TEST(WidthDialogSteps, UpAddsOneDownSubtractsOneStoppingAtOne)
         }
     }
     // Stepping is display only.
-    EXPECT_EQ(settings.GridWidth, 0);
-    EXPECT_EQ(settings.MortarWidth, 0);
+    EXPECT_EQ(settings.GridWidth(), 0);
+    EXPECT_EQ(settings.MortarWidth(), 0);
 }
 
 TEST(WidthDialogSteps, ArrowButtonsAndArrowKeysStep)
@@ -183,7 +183,7 @@ TEST(WidthDialogFrame, TextsEditAndButtons)
 TEST(GridWidthDialog, EveryPresetFillsTheEditAndStoresNothing)
 {
     SharedSettings settings;
-    settings.GridWidth = 115;
+    settings.SetGridWidth(115);
     int paints = 0;
     Opened opened(new CDlgSetGridWidth(settings));
     static_cast<CDlgSetGridWidth&>(*opened.Dialog).SetPostPaintNow([&paints] { ++paints; });
@@ -194,7 +194,7 @@ TEST(GridWidthDialog, EveryPresetFillsTheEditAndStoresNothing)
         opened.Click(qPrintable(QStringLiteral("preset") + preset));
         EXPECT_EQ(opened.Dialog->EditText(), preset);
     }
-    EXPECT_EQ(settings.GridWidth, 115);
+    EXPECT_EQ(settings.GridWidth(), 115);
     EXPECT_EQ(paints, 0);
     EXPECT_EQ(opened.Redraws, 0);
     EXPECT_TRUE(opened.Dialog->isVisible());
@@ -204,9 +204,9 @@ class GridWidthDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        settings.GridWidth = 115;
+        settings.SetGridWidth(115);
         Grid().SetPostPaintNow([this] { ++paints; });
-        opened.Dialog->ShowValue(settings.GridWidth);
+        opened.Dialog->ShowValue(settings.GridWidth());
     }
     CDlgSetGridWidth& Grid() { return static_cast<CDlgSetGridWidth&>(*opened.Dialog); }
 
@@ -219,14 +219,14 @@ TEST_F(GridWidthDialogTest, ApplyStoresAndPaintsAndACancelAfterKeepsIt)
 {
     opened.Click("preset230");
     opened.Click("applyButton");
-    EXPECT_EQ(settings.GridWidth, 230);
+    EXPECT_EQ(settings.GridWidth(), 230);
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(opened.Redraws, 0);
     EXPECT_TRUE(opened.Dialog->isVisible()) << "Apply stays open";
 
     opened.Click("cancelButton");
     opened.Settle();
-    EXPECT_EQ(settings.GridWidth, 230);
+    EXPECT_EQ(settings.GridWidth(), 230);
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(opened.Redraws, 1);
     EXPECT_TRUE(opened.Dialog.isNull()) << "the dialog deletes itself";
@@ -243,7 +243,7 @@ TEST_F(GridWidthDialogTest, CancelAndEscapeStoreNothing)
         else
             again.Click("cancelButton");
         again.Settle();
-        EXPECT_EQ(settings.GridWidth, 115);
+        EXPECT_EQ(settings.GridWidth(), 115);
         EXPECT_EQ(again.Redraws, 1);
         EXPECT_TRUE(again.Dialog.isNull());
     }
@@ -253,15 +253,15 @@ TEST_F(GridWidthDialogTest, ApplyRaisesAnEmptyOrZeroWidthToOne)
 {
     for (const char* typed : {"0", "", "000"}) {
         SCOPED_TRACE(typed);
-        settings.GridWidth = 115;
+        settings.SetGridWidth(115);
         opened.Dialog->Edit()->setText(typed);
         Grid().Apply();
-        EXPECT_EQ(settings.GridWidth, 1);
+        EXPECT_EQ(settings.GridWidth(), 1);
         EXPECT_EQ(opened.Dialog->EditText(), "1") << "the edit shows the width in force";
     }
     opened.Dialog->Edit()->setText("0080");
     Grid().Apply();
-    EXPECT_EQ(settings.GridWidth, 80);
+    EXPECT_EQ(settings.GridWidth(), 80);
     EXPECT_EQ(opened.Dialog->EditText(), "0080") << "a usable width is left as typed";
 }
 
@@ -281,20 +281,20 @@ TEST(WidthDialogOk, StoresTheEditsValueOnceAndCloses)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind.name) + " '" + c.typed + "'");
         SharedSettings settings;
-        settings.GridWidth = 115;
-        settings.MortarWidth = 10;
+        settings.SetGridWidth(115);
+        settings.SetMortarWidth(10);
         Opened opened(c.kind.make(settings));
         opened.Dialog->Edit()->setText(c.typed);
         opened.Click("okButton");
         const bool grid = c.kind.name == Kinds[0].name;
-        EXPECT_EQ(grid ? settings.GridWidth : settings.MortarWidth, c.expected);
-        EXPECT_EQ(grid ? settings.MortarWidth : settings.GridWidth, grid ? 10 : 115) << "the other width stays";
+        EXPECT_EQ(grid ? settings.GridWidth() : settings.MortarWidth(), c.expected);
+        EXPECT_EQ(grid ? settings.MortarWidth() : settings.GridWidth(), grid ? 10 : 115) << "the other width stays";
         EXPECT_FALSE(opened.Dialog->isVisible());
         // A second close before the deletion has run neither stores nor posts again.
         opened.Dialog->Edit()->setText("3");
         opened.Dialog->accept();
         opened.Dialog->reject();
-        EXPECT_EQ(grid ? settings.GridWidth : settings.MortarWidth, c.expected);
+        EXPECT_EQ(grid ? settings.GridWidth() : settings.MortarWidth(), c.expected);
         EXPECT_EQ(opened.Redraws, 1);
         opened.Settle();
         EXPECT_TRUE(opened.Dialog.isNull());
@@ -308,14 +308,14 @@ TEST(WidthDialogOk, EnterInTheEditIsOk)
     opened.Dialog->Edit()->setFocus();
     opened.Dialog->Edit()->setText("25");
     QTest::keyClick(opened.Dialog->Edit(), Qt::Key_Return);
-    EXPECT_EQ(settings.MortarWidth, 25);
+    EXPECT_EQ(settings.MortarWidth(), 25);
     EXPECT_EQ(opened.Redraws, 1);
 }
 
 TEST(WidthDialogLifetime, DeletedOpenDialogStoresAndPostsNothing)
 {
     SharedSettings settings;
-    settings.GridWidth = 115;
+    settings.SetGridWidth(115);
     int posts = 0;
     auto* dialog = new CDlgSetGridWidth(settings);
     dialog->SetPostRedraw([&posts] { ++posts; });
@@ -323,7 +323,7 @@ TEST(WidthDialogLifetime, DeletedOpenDialogStoresAndPostsNothing)
     dialog->show();
     dialog->Edit()->setText("80");
     delete dialog;
-    EXPECT_EQ(settings.GridWidth, 115);
+    EXPECT_EQ(settings.GridWidth(), 115);
     EXPECT_EQ(posts, 0);
 }
 

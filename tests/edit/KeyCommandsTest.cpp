@@ -39,7 +39,7 @@ TEST(KeyCommands, DigitsChooseStylesAndOtherCharactersOnlyLog)
 {
     Keys k;
     EXPECT_EQ(k.Type(QChar('7')), Refresh::PaintNow);
-    EXPECT_EQ(k.Settings.CurrentStyle, 7);
+    EXPECT_EQ(k.Settings.CurrentStyle(), 7);
     EXPECT_EQ(k.Type(QChar('F')), Refresh::None);
     EXPECT_EQ(k.Type(QChar(0x20AC)), Refresh::None);
     EXPECT_EQ(k.Log(), (QStringList{"Char 7", "Char F", QString("Char ") + QChar(0x20AC)}));
@@ -84,8 +84,8 @@ TEST(KeyCommands, FunctionKeysShiftTheDisplay)
                    Case{ViewKey::F7, "VK_F7 Display Y +20", 0, -20}, Case{ViewKey::F9, "VK_F9 zero display", 0, 0}}) {
         EXPECT_EQ(OnKeyDown(k.View, k.Settings, c.Key), Refresh::RequestRedraw);
         EXPECT_EQ(k.Log().last(), QString::fromLatin1(c.Line));
-        EXPECT_EQ(k.Settings.DisplayOffsetX, c.X);
-        EXPECT_EQ(k.Settings.DisplayOffsetY, c.Y);
+        EXPECT_EQ(k.Settings.DisplayOffsetX(), c.X);
+        EXPECT_EQ(k.Settings.DisplayOffsetY(), c.Y);
     }
     EXPECT_EQ(OnKeyDown(k.View, k.Settings, ViewKey::F2), Refresh::None);
     EXPECT_EQ(k.Log().last(), QStringLiteral("VK_F2"));
@@ -95,9 +95,9 @@ TEST(KeyCommands, TogglesAndViewModes)
 {
     Keys k;
     EXPECT_EQ(ToggleSnapToGrid(k.Settings), Refresh::None);
-    EXPECT_FALSE(k.Settings.SnapToGrid);
+    EXPECT_FALSE(k.Settings.SnapToGrid());
     EXPECT_EQ(ToggleShowGrid(k.Settings), Refresh::RequestRedraw);
-    EXPECT_TRUE(k.Settings.ShowGrid);
+    EXPECT_TRUE(k.Settings.ShowGrid());
     EXPECT_EQ(SetViewMode(k.View, 2), Refresh::RequestRedraw);
     EXPECT_EQ(k.View.ViewMode, 2);
 }

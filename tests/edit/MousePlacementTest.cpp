@@ -45,7 +45,7 @@ TEST(MousePlacement, ClicksMapBackThroughTheProjection)
     for (Case c : {Case{{600, 400}, false, 67, 67}, Case{{600, 400}, true, 57, 57},
                    Case{{700, 300}, false, 70, -70}, Case{{500, 300}, false, -70, 70}}) {
         Editor e;
-        e.Settings.SnapToGrid = c.Snap;
+        e.Settings.SetSnapToGrid(c.Snap);
         EXPECT_EQ(e.Click(c.At), Refresh::PaintNow);
         ASSERT_EQ(e.Bricks().size(), 1u);
         EXPECT_EQ(e.Bricks()[0].X, c.X) << c.At.x() << "," << c.At.y() << " snap " << c.Snap;
@@ -58,12 +58,12 @@ TEST(MousePlacement, ClicksMapBackThroughTheProjection)
 TEST(MousePlacement, TheActiveLayerOriginRisesWithTheLevelsAboveLayerZero)
 {
     Editor e;
-    e.Settings.SnapToGrid = false;
+    e.Settings.SetSnapToGrid(false);
     TestLayers(e.View).Slot(0)->Level = 500; // never counts
     TestLayers(e.View).InsertLayer(1, DrawingLayer(QStringLiteral("1"), 62));
     TestLayers(e.View).InsertLayer(2, DrawingLayer(QStringLiteral("2"), 62));
     e.Settings.SetActiveLayer(2);
-    e.Settings.CurrentStyle = 9;
+    e.Settings.SetCurrentStyle(9);
     e.Click({700, 176}); // Oy = 300 - 124: the same point as (700, 300) on layer 0
     ASSERT_EQ(e.Bricks(2).size(), 1u);
     EXPECT_EQ(e.Bricks(2)[0].X, 70);
@@ -108,9 +108,9 @@ TEST(MousePlacement, EmptyActiveSlotShowsItsMessageAndPlacesNothing)
 TEST(MousePlacement, ClicksOutOfReachPlaceNothingButRepaint)
 {
     Editor e;
-    e.Settings.DisplayOffsetY = -10;
+    e.Settings.SetDisplayOffsetY(-10);
     EXPECT_EQ(e.Click({600, -5}), Refresh::PaintNow); // above the top by more than the lift
-    e.Settings.DisplayOffsetX = -40000;
+    e.Settings.SetDisplayOffsetX(-40000);
     EXPECT_EQ(e.Click({600, 400}), Refresh::PaintNow); // 32000 pixels or more to the side
     EXPECT_TRUE(e.Bricks().empty());
 
@@ -147,9 +147,9 @@ TEST(MousePlacement, LongDragsPanInStepsOfTwenty)
 {
     Editor e;
     EXPECT_EQ(e.Drag({600, 400}, {645, 400}), Refresh::RequestRedraw);
-    EXPECT_EQ(e.Settings.DisplayOffsetX, 40);
+    EXPECT_EQ(e.Settings.DisplayOffsetX(), 40);
     e.Drag({600, 400}, {600, 379});
-    EXPECT_EQ(e.Settings.DisplayOffsetY, -20);
+    EXPECT_EQ(e.Settings.DisplayOffsetY(), -20);
     EXPECT_TRUE(e.Bricks().empty());
     e.Drag({600, 400}, {600, 381}); // 19 pixels: a click
     EXPECT_EQ(e.Bricks().size(), 1u);
@@ -158,10 +158,10 @@ TEST(MousePlacement, LongDragsPanInStepsOfTwenty)
 TEST(MousePlacement, InputLockDropsTheRelease)
 {
     Editor e;
-    e.Settings.InputLock = true;
+    e.Settings.SetInputLock(true);
     EXPECT_EQ(e.Drag({600, 400}, {700, 400}), Refresh::None);
     EXPECT_EQ(e.View.ReleasePoint, QPoint());
-    EXPECT_EQ(e.Settings.DisplayOffsetX, 0);
+    EXPECT_EQ(e.Settings.DisplayOffsetX(), 0);
     EXPECT_EQ(e.View.PressPoint, QPoint(600, 400)); // the press is stored regardless
 }
 

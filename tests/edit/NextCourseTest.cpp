@@ -40,7 +40,7 @@ TEST_F(NextCourseTest, StackCoursesAreTheGeneratorsCoursesBrickForBrick)
         SCOPED_TRACE(along == WallAxis::X ? "along X" : "along Y");
         View.EmptyDrawing(Settings);
         const WallRequest wall{.TheBond = Bond::Stack, .LengthBricks = 6, .Courses = 3, .Along = along,
-                               .X = 100, .Y = -40, .MortarWidth = Settings.MortarWidth};
+                               .X = 100, .Y = -40, .MortarWidth = Settings.MortarWidth()};
         WallRequest first = wall;
         first.Courses = 1;
         LayFirst(first);
@@ -78,7 +78,7 @@ TEST_F(NextCourseTest, ShiftsHalfOrAQuarterBrickAlongTheWall)
         LayFirst({.TheBond = Bond::Stretcher, .LengthBricks = 5, .Along = c.Along, .MortarWidth = 10});
         // A selected brick below stays selected there; its copy is not.
         TestLayers(View).Slot(0)->Bricks[2].Selected = 1;
-        Settings.NextCourseShift = c.Shift;
+        Settings.SetNextCourseShift(c.Shift);
         ASSERT_EQ(LayNextCourse(View, Settings), "");
 
         const std::vector<PlacedBrick> below = BricksOf(View, 0);
@@ -113,7 +113,7 @@ TEST_F(NextCourseTest, FourCoursesOfEachShiftStandWhereABricklayerSetsThem)
         SCOPED_TRACE(int(c.Shift));
         View.EmptyDrawing(Settings);
         LayFirst({.TheBond = Bond::Stack, .LengthBricks = 6, .X = 100, .Y = 7, .MortarWidth = 10});
-        Settings.NextCourseShift = c.Shift;
+        Settings.SetNextCourseShift(c.Shift);
         for (int k = 0; k < 4; ++k)
             ASSERT_EQ(LayNextCourse(View, Settings), "");
         double base = 0;

@@ -39,7 +39,7 @@ TEST(SelectedBrick, InsertBesideStepsByTheExtentAndHalfTheMortar)
     };
     for (const Case& c : cases) {
         OneBrick b;
-        b.Settings.MortarWidth = c.Mortar;
+        b.Settings.SetMortarWidth(c.Mortar);
         EXPECT_EQ(InsertBeside(b.View, b.Settings, c.Where), Refresh::RequestRedraw);
         ASSERT_EQ(b.Bricks().size(), 2u);
         EXPECT_EQ(b.Bricks()[0], c.First) << int(c.Where);
@@ -50,7 +50,7 @@ TEST(SelectedBrick, InsertBesideStepsByTheExtentAndHalfTheMortar)
 TEST(SelectedBrick, RepeatedInsertsLayARowWithTheSampleAndCurrentStyle)
 {
     OneBrick b(1, 4, 17);
-    b.Settings.CurrentStyle = 0;
+    b.Settings.SetCurrentStyle(0);
     for (int i = 0; i < 3; ++i)
         InsertBeside(b.View, b.Settings, Side::Right);
     // The first step uses the old brick's extent (style 4, code 17: 215 along X).
@@ -93,7 +93,7 @@ TEST(SelectedBrick, RestyleGivesTheBrickTheCurrentStyleWhicheverWayTheChooserClo
 
     OneBrick chosen(1, 4);
     RestyleSelectedBrick(chosen.View, chosen.Settings, chosen.Prompts,
-                         [&](const PlacedBrick&) { chosen.Settings.CurrentStyle = 12; });
+                         [&](const PlacedBrick&) { chosen.Settings.SetCurrentStyle(12); });
     EXPECT_EQ(chosen.Bricks()[0].StyleId, 12);
 
     OneBrick none(0);
@@ -112,14 +112,14 @@ TEST(SelectedBrick, SyncCopiesStyleAndOrientationToTheSample)
 {
     OneBrick b(1, 9, 17);
     EXPECT_EQ(SyncStyleToSelectedBrick(b.View, b.Settings), Refresh::RequestRedraw);
-    EXPECT_EQ(b.Settings.CurrentStyle, 9);
+    EXPECT_EQ(b.Settings.CurrentStyle(), 9);
     EXPECT_EQ(b.View.SampleFaces(), (FacePair{4, 1}));
     EXPECT_EQ(b.View.SampleRotation(), 17);
     EXPECT_EQ(b.View.SampleWidth, 100.0f);
 
     OneBrick none(0, 9, 17);
     EXPECT_EQ(SyncStyleToSelectedBrick(none.View, none.Settings), Refresh::None);
-    EXPECT_EQ(none.Settings.CurrentStyle, 0);
+    EXPECT_EQ(none.Settings.CurrentStyle(), 0);
 }
 
 } // namespace

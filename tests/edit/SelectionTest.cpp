@@ -116,7 +116,7 @@ TEST(Selection, ArrowsMoveTheSelectedOrElseTheLastBrick)
     MoveSelectedBrick(sel.View, sel.Settings, Nudge::Down);
     EXPECT_EQ(sel.Bricks()[0].X, -1);
     EXPECT_EQ(sel.Bricks()[0].Y, 101);
-    sel.Settings.InputLock = true;
+    sel.Settings.SetInputLock(true);
     EXPECT_EQ(MoveSelectedBrick(sel.View, sel.Settings, Nudge::Left), Refresh::None);
 }
 

@@ -75,7 +75,7 @@ public:
         case 12: Char("+-lo0123456789cdfr"[Pick(18)]); break;
         case 13: Key(std::array{ViewKey::Home, ViewKey::End, ViewKey::PageUp, ViewKey::PageDown}[size_t(Pick(4))]); break;
         case 14: Settings.SetActiveLayer(Pick(View.Layers().LayerCount() + 1)); break;
-        case 15: Settings.MortarWidth = Pick(40); break;
+        case 15: Settings.SetMortarWidth(Pick(40)); break;
         }
     }
 
@@ -95,7 +95,7 @@ private:
     void Restyle()
     {
         const int style = Pick(51);
-        RestyleSelectedBrick(View, Settings, Prompts, [&](const PlacedBrick&) { Settings.CurrentStyle = style; });
+        RestyleSelectedBrick(View, Settings, Prompts, [&](const PlacedBrick&) { Settings.SetCurrentStyle(style); });
     }
     void LayerEdit()
     {

@@ -47,7 +47,7 @@ struct Window {
     size_t BrickCount() { return TestLayers(View).Slot(0)->Bricks.size(); }
     void ExpectUnlocked()
     {
-        EXPECT_FALSE(Settings.InputLock);
+        EXPECT_FALSE(Settings.InputLock());
     }
 };
 
@@ -74,7 +74,7 @@ TEST(DrawingCommands, OpenReadsTheChosenFileAndTitlesTheWindow)
     WriteAll(path, OneBrickFile);
     Window w;
     w.AddBrick(1);
-    w.Settings.DisplayOffsetX = 40;
+    w.Settings.SetDisplayOffsetX(40);
     w.Chooser.Paths = {path};
     OpenDrawing(w.Ctx);
     EXPECT_EQ(w.Prompts.Texts(), QStringList{"Close the current drawing ?"});
@@ -83,7 +83,7 @@ TEST(DrawingCommands, OpenReadsTheChosenFileAndTitlesTheWindow)
     EXPECT_EQ(TestLayers(w.View).Slot(0)->Bricks[0].X, 115);
     EXPECT_EQ(w.Title, QStringLiteral("wall.txt"));
     EXPECT_EQ(w.View.DrawingPath(), path);
-    EXPECT_EQ(w.Settings.DisplayOffsetX, 0);
+    EXPECT_EQ(w.Settings.DisplayOffsetX(), 0);
     EXPECT_EQ(w.Recent, QStringList{path});
     EXPECT_EQ(w.Redraws, 1);
     EXPECT_EQ(w.Backgrounds, 1);
@@ -293,16 +293,16 @@ TEST(StyleCommands, SaveThenLoadBringsTheCatalogueBack)
 
     Window other;
     other.View.TheBrickTypes.Clear();
-    other.Settings.CurrentStyle = 7;
+    other.Settings.SetCurrentStyle(7);
     other.View.SampleFaceUp = 1;
     other.Chooser.Paths = {path};
     LoadStyles(other.Ctx);
     EXPECT_EQ(other.Prompts.Texts(), QStringList{"51  brick styles loaded."});
     EXPECT_EQ(other.View.TheBrickTypes, w.View.TheBrickTypes);
-    EXPECT_EQ(other.Settings.CurrentStyle, 7);
+    EXPECT_EQ(other.Settings.CurrentStyle(), 7);
     EXPECT_EQ(other.View.SampleRotation(), 3);
     EXPECT_EQ(other.Chooser.Modes, QList<FileChooserMode>{FileChooserMode::Open});
-    EXPECT_FALSE(other.Settings.InputLock);
+    EXPECT_FALSE(other.Settings.InputLock());
     EXPECT_FALSE(other.View.SuspendPaint);
 }
 
@@ -328,12 +328,12 @@ TEST(StyleCommands, FailuresKeepTheCatalogueAndThePath)
     const QString empty = dir.filePath("empty.txt");
     WriteAll(empty, "");
     Window emptied;
-    emptied.Settings.CurrentStyle = 5;
+    emptied.Settings.SetCurrentStyle(5);
     emptied.Chooser.Paths = {empty};
     LoadStyles(emptied.Ctx);
     EXPECT_EQ(emptied.Prompts.Texts(), QStringList{"0  brick styles loaded."});
     EXPECT_TRUE(emptied.View.TheBrickTypes.IsEmpty());
-    EXPECT_EQ(emptied.Settings.CurrentStyle, 0);
+    EXPECT_EQ(emptied.Settings.CurrentStyle(), 0);
 }
 
 } // namespace

@@ -35,39 +35,39 @@ TEST(DrawingState, NewViewShowsOneEmptyLayerAndTheDefaults)
     EXPECT_EQ(view.ViewMode, 0);
 
     EXPECT_EQ(settings.ActiveLayer(), 0);
-    EXPECT_EQ(settings.GridWidth, 115);
-    EXPECT_EQ(settings.MortarWidth, 10);
-    EXPECT_TRUE(settings.SnapToGrid);
-    EXPECT_FALSE(settings.InputLock);
-    EXPECT_EQ(settings.DisplayOffsetX, 0);
-    EXPECT_EQ(settings.DisplayOffsetY, 0);
+    EXPECT_EQ(settings.GridWidth(), 115);
+    EXPECT_EQ(settings.MortarWidth(), 10);
+    EXPECT_TRUE(settings.SnapToGrid());
+    EXPECT_FALSE(settings.InputLock());
+    EXPECT_EQ(settings.DisplayOffsetX(), 0);
+    EXPECT_EQ(settings.DisplayOffsetY(), 0);
 }
 
 TEST(DrawingState, ASecondWindowResetsTheSharedSettingsButNotGridOrStyle)
 {
     SharedSettings settings;
-    EXPECT_FALSE(settings.ShowGrid); // program start
-    EXPECT_EQ(settings.GridWidth, 0);
+    EXPECT_FALSE(settings.ShowGrid()); // program start
+    EXPECT_EQ(settings.GridWidth(), 0);
     DrawingState first(settings);
     settings.SetActiveLayer(4);
-    settings.GridWidth = 230;
-    settings.MortarWidth = 5;
-    settings.SnapToGrid = false;
-    settings.InputLock = true;
-    settings.DisplayOffsetX = 40;
-    settings.DisplayOffsetY = -60;
-    settings.ShowGrid = true;
-    settings.CurrentStyle = 12;
+    settings.SetGridWidth(230);
+    settings.SetMortarWidth(5);
+    settings.SetSnapToGrid(false);
+    settings.SetInputLock(true);
+    settings.SetDisplayOffsetX(40);
+    settings.SetDisplayOffsetY(-60);
+    settings.SetShowGrid(true);
+    settings.SetCurrentStyle(12);
     DrawingState second(settings);
     EXPECT_EQ(settings.ActiveLayer(), 0);
-    EXPECT_EQ(settings.GridWidth, 115);
-    EXPECT_EQ(settings.MortarWidth, 10);
-    EXPECT_TRUE(settings.SnapToGrid);
-    EXPECT_FALSE(settings.InputLock);
-    EXPECT_EQ(settings.DisplayOffsetX, 0);
-    EXPECT_EQ(settings.DisplayOffsetY, 0);
-    EXPECT_TRUE(settings.ShowGrid);
-    EXPECT_EQ(settings.CurrentStyle, 12);
+    EXPECT_EQ(settings.GridWidth(), 115);
+    EXPECT_EQ(settings.MortarWidth(), 10);
+    EXPECT_TRUE(settings.SnapToGrid());
+    EXPECT_FALSE(settings.InputLock());
+    EXPECT_EQ(settings.DisplayOffsetX(), 0);
+    EXPECT_EQ(settings.DisplayOffsetY(), 0);
+    EXPECT_TRUE(settings.ShowGrid());
+    EXPECT_EQ(settings.CurrentStyle(), 12);
 }
 
 TEST(DrawingState, EmptyingKeepsTheStylesAndResetsTheActiveLayer)

@@ -31,7 +31,7 @@ TEST(LargePicture, HundredThousandBricksAsSvgAndPdfOpenWithTheFacesOfThePng)
                                     .StyleId = std::int32_t(random() % 51),
                                     .Rotation = std::int32_t(random() % 24)});
     }
-    settings.ShowGrid = true;
+    settings.SetShowGrid(true);
     const QSize client(1280, 800);
     const PictureScene scene{view, settings, client, {}};
     QTemporaryDir scratch;

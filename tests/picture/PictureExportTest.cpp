@@ -92,7 +92,7 @@ TEST_F(PictureExport, AtAZoomTheVectorsShowTheFacesWhereThePngHasThem)
 {
     if (!RasterToolsInstalled())
         GTEST_SKIP() << RasterToolsMissing;
-    Settings.ShowGrid = true;
+    Settings.SetShowGrid(true);
     for (double factor : {2.0, 0.5}) {
         SCOPED_TRACE(factor);
         PictureScene scene = Scene();
@@ -139,9 +139,9 @@ TEST_F(PictureExport, WhiteBackgroundKeepsTheBricksAndTheOutlinesAndDarkensTheMa
 {
     // The markers apart: the ground one at (600, 300), the display and
     // active-layer ones above it; the grid on.
-    Settings.DisplayOffsetY = -100;
-    Settings.ShowGrid = true;
-    Settings.GridWidth = 115;
+    Settings.SetDisplayOffsetY(-100);
+    Settings.SetShowGrid(true);
+    Settings.SetGridWidth(115);
     TestLayers(View).LayerSlots[1].emplace(QStringLiteral("Upper"), 60);
     Settings.SetActiveLayer(1);
     const QImage black = Picture(PictureFormat::Png);

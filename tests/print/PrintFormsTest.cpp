@@ -50,8 +50,8 @@ TEST_F(PrintFormsTest, AxesRunFromThePageCentreToItsEdges)
 
 TEST_F(PrintFormsTest, GridUsesThePrintedStepAndThePageBottom)
 {
-    Settings.ShowGrid = true;
-    Settings.GridWidth = 115;
+    Settings.SetShowGrid(true);
+    Settings.SetGridWidth(115);
     Paint([](PaintContext& ctx) {
         PrintAxes(ctx);
         return 0;
@@ -83,8 +83,8 @@ TEST_F(PrintFormsTest, ActiveLayerAxesRiseFivePixelsALevel)
 
 TEST_F(PrintFormsTest, LayersUseThePageOriginAndNoSelection)
 {
-    Settings.DisplayOffsetX = 150;
-    Settings.DisplayOffsetY = 90;
+    Settings.SetDisplayOffsetX(150);
+    Settings.SetDisplayOffsetY(90);
     Settings.SetActiveLayer(1);
     AddLayer(1, 40).Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3, .Selected = 1}};
     EXPECT_EQ(Paint([](PaintContext& ctx) { return PrintLayer(ctx, 1); }), 0);

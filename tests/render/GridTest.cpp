@@ -134,17 +134,17 @@ class GridPaintTest : public RenderFixture {};
 
 TEST_F(GridPaintTest, DegenerateWidthsNeverHang)
 {
-    Settings.ShowGrid = true;
+    Settings.SetShowGrid(true);
     for (std::int32_t width : {0, 1, -1, 46341, INT_MIN, INT_MAX, 2}) {
-        Settings.GridWidth = width;
+        Settings.SetGridWidth(width);
         EXPECT_EQ(Paint([](PaintContext& ctx) { return PaintScene(ctx); }), 0) << width;
     }
 }
 
 TEST_F(GridPaintTest, GroundGridPixelsOnTheFirstLine)
 {
-    Settings.ShowGrid = true;
-    Settings.GridWidth = 115;
+    Settings.SetShowGrid(true);
+    Settings.SetGridWidth(115);
     Paint([](PaintContext& ctx) {
         PaintBackground(ctx);
         PaintGroundAxes(ctx, {600, 300});

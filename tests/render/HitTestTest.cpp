@@ -176,12 +176,12 @@ TEST_F(HitTestTest, BricksThePaintLeavesOutAreNeverPicked)
     // The anchor one pixel left of the window: the faces reach in, but the
     // painter draws a brick only when its anchor lies in the client area.
     Lay({{0, 0, 0}});
-    Settings.DisplayOffsetX = -601;
+    Settings.SetDisplayOffsetX(-601);
     EXPECT_EQ(Pick({10.5, 300.5}), std::nullopt);
-    Settings.DisplayOffsetX = -600;
+    Settings.SetDisplayOffsetX(-600);
     EXPECT_EQ(Pick({10.5, 300.5}), (BrickHit{0, 0}));
     // A style the catalogue lacks paints nothing, so what lies under it is found.
-    Settings.DisplayOffsetX = 0;
+    Settings.SetDisplayOffsetX(0);
     TestLayers(View).Slot(1)->Bricks.push_back({.X = 0, .Y = 0, .StyleId = 999, .Rotation = 3});
     EXPECT_EQ(Pick({600.5, 300.5}), (BrickHit{0, 0}));
 }

@@ -34,7 +34,7 @@ TEST_F(SamplePainterTest, EmptyCatalogueCollapsesTheSampleSilently)
 
 TEST_F(SamplePainterTest, MissingCurrentStyleShowsTheFirstStyleWithoutLabel)
 {
-    Settings.CurrentStyle = 999;
+    Settings.SetCurrentStyle(999);
     Paint([](PaintContext& ctx) { return PaintScene(ctx); });
     // Style 0, the default brick, as in a fresh window.
     EXPECT_EQ(At(110, 100), 0xFFA2920D);

@@ -55,8 +55,8 @@ TEST_P(SceneBandsTest, BandsGiveThePixelsAndTheReportOfOnePaint)
     Scatter();
     if (c.EmptyCatalogue)
         View.TheBrickTypes = BrickStyleList();
-    Settings.ShowGrid = c.Grid;
-    Settings.GridWidth = 250;
+    Settings.SetShowGrid(c.Grid);
+    Settings.SetGridWidth(250);
     Settings.SetActiveLayer(1);
     View.ViewMode = c.ViewMode;
 

@@ -128,7 +128,7 @@ TEST_F(ScenePainterTest, ThreeLayersRaiseTheirOriginsAndTheActiveMarker)
 
 TEST_F(ScenePainterTest, DisplayOffsetMovesDisplayMarkerAndLayersNotGround)
 {
-    Settings.DisplayOffsetY = -100;
+    Settings.SetDisplayOffsetY(-100);
     TestLayers(View).Slot(0)->Bricks = {PlacedBrick{.X = 0, .Y = 0, .StyleId = 9, .Rotation = 3}};
     PaintNow();
     // Ground marker stays at y 300 (its own cyan); display marker moves to y 200.
@@ -234,8 +234,8 @@ TEST_F(ScenePainterTest, OverlayShowsTheUnloweredLayerThenClamps)
     for (int i = 1; i < Layer::SlotCount; ++i)
         AddLayer(i, 2);
     Settings.SetActiveLayer(1000);
-    Settings.DisplayOffsetX = -7;
-    Settings.DisplayOffsetY = -2147483647 - 1;
+    Settings.SetDisplayOffsetX(-7);
+    Settings.SetDisplayOffsetY(-2147483647 - 1);
     const std::vector<PlacedLabel> labels = Overlay();
     ASSERT_EQ(labels.size(), 8u);
     const std::pair<QString, QPoint> expected[] = {

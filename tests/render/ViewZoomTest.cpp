@@ -150,8 +150,8 @@ protected:
 
 TEST_F(ZoomedSceneTest, LayersScaleAboutTheOriginWhileThePanelAndLabelsKeepTheirSize)
 {
-    Settings.DisplayOffsetX = 40;
-    Settings.DisplayOffsetY = -20;
+    Settings.SetDisplayOffsetX(40);
+    Settings.SetDisplayOffsetY(-20);
     const QPoint origin(640, 280);
     const QImage actual = PaintAt(1.0);
     const QImage twice = PaintAt(2.0);
@@ -187,7 +187,7 @@ TEST_F(ZoomedSceneTest, LayersScaleAboutTheOriginWhileThePanelAndLabelsKeepTheir
 
 TEST_F(ZoomedSceneTest, AZoomedOutGridReachesTheBottomAndBothSidesAlike)
 {
-    Settings.ShowGrid = true;
+    Settings.SetShowGrid(true);
     TestLayers(View).LayerSlots[0]->Bricks.clear();
     const QImage image = PaintAt(0.25);
     // Lines of the display grid on one row, left and right of the upright.
@@ -209,8 +209,8 @@ TEST_F(ZoomedSceneTest, AZoomedOutGridReachesTheBottomAndBothSidesAlike)
 
 TEST_F(ZoomedSceneTest, ActualSizeIsTheUnzoomedPicture)
 {
-    Settings.ShowGrid = true;
-    Settings.DisplayOffsetX = 20;
+    Settings.SetShowGrid(true);
+    Settings.SetDisplayOffsetX(20);
     QImage unzoomed(Image.size(), Image.format());
     unzoomed.fill(0xFF404040);
     {
@@ -250,8 +250,8 @@ TEST_F(ZoomedSceneTest, HugeStylesAtTheEndsOfTheZoomPaintWithoutFault)
     View.TheBrickTypes.Append({.Id = 77, .Width = INT_MAX, .Length = INT_MIN, .Height = INT_MAX});
     for (int code = 0; code < 24; ++code)
         TestLayers(View).LayerSlots[0]->Bricks.push_back({.X = 10, .Y = 10, .StyleId = 77, .Rotation = code});
-    Settings.ShowGrid = true;
-    Settings.GridWidth = 2;
+    Settings.SetShowGrid(true);
+    Settings.SetGridWidth(2);
     const auto start = std::chrono::steady_clock::now();
     for (double factor : {MinZoom, MaxZoom})
         PaintAt(factor);
@@ -334,9 +334,9 @@ TEST_F(ZoomFitTest, TheLargestStepAtWhichEveryDrawnBoxShows)
     std::mt19937 rng(11);
     int checked = 0;
     for (int round = 0; round < 40; ++round) {
-        Settings.DisplayOffsetX = int(rng() % 400) - 200;
-        Settings.DisplayOffsetY = int(rng() % 300) - 100;
-        const QPointF origin(600 + Settings.DisplayOffsetX, 300 + Settings.DisplayOffsetY);
+        Settings.SetDisplayOffsetX(int(rng() % 400) - 200);
+        Settings.SetDisplayOffsetY(int(rng() % 300) - 100);
+        const QPointF origin(600 + Settings.DisplayOffsetX(), 300 + Settings.DisplayOffsetY());
         Layer0().Bricks.clear();
         // Spreads from a few pixels to far beyond the window.
         const int spread = 20 + int(rng() % 1200);
@@ -387,7 +387,7 @@ TEST_F(ZoomFitTest, NothingToShowIsActualSizeAndTheUnshowableTheSmallestStep)
     EXPECT_EQ(FitZoomStep(View, Settings, Client), 1.0);
     // The origin left of the window and the brick left of the origin: no zoom
     // about the origin brings it in.
-    Settings.DisplayOffsetX = -700;
+    Settings.SetDisplayOffsetX(-700);
     Layer0().Bricks.push_back({.X = 0, .Y = 400, .StyleId = 0, .Rotation = 3});
     EXPECT_EQ(FitZoomStep(View, Settings, Client), MinZoom);
 }

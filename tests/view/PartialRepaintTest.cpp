@@ -50,7 +50,7 @@ struct PartialRepaintTest : ::testing::TestWithParam<bool> {
     void SetUp() override
     {
         View = std::make_unique<CPlintharView>(Settings, Prompts, Chooser);
-        View->ChooseBrick = [this](const PlacedBrick&) { Settings.CurrentStyle = Random.bounded(0, 8); };
+        View->ChooseBrick = [this](const PlacedBrick&) { Settings.SetCurrentStyle(Random.bounded(0, 8)); };
         View->Repainter().SetLayerCacheThreshold(GetParam() ? 0 : std::size_t(-1));
         View->resize(WindowSize);
         View->show();
@@ -117,7 +117,7 @@ struct PartialRepaintTest : ::testing::TestWithParam<bool> {
 
 TEST_P(PartialRepaintTest, EveryEditEndsWithThePictureOfAFullPaint)
 {
-    Settings.GridWidth = 300;
+    Settings.SetGridWidth(300);
     int partial = 0;
     constexpr int Edits = 1200;
     for (int i = 0; i < Edits; ++i) {

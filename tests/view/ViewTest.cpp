@@ -74,7 +74,7 @@ struct ViewFixture : ::testing::Test {
 
 TEST_F(ViewFixture, ClicksPlaceBricksWhereTheExamplesSay)
 {
-    Settings.SnapToGrid = false;
+    Settings.SetSnapToGrid(false);
     Click({600, 400});
     Click({700, 300});
     ASSERT_EQ(Bricks().size(), 2u);
@@ -82,7 +82,7 @@ TEST_F(ViewFixture, ClicksPlaceBricksWhereTheExamplesSay)
     EXPECT_EQ(Bricks()[0].Y, 67);
     EXPECT_EQ(Bricks()[1].X, 70);
     EXPECT_EQ(Bricks()[1].Y, -70);
-    Settings.SnapToGrid = true;
+    Settings.SetSnapToGrid(true);
     Click({600, 400});
     EXPECT_EQ(Bricks()[2].X, 57);
     EXPECT_EQ(Bricks()[2].Y, 57);
@@ -108,7 +108,7 @@ TEST_F(ViewFixture, AGestureOnAHandleTurnsTheSampleAndALongDragPans)
     Drag({60, 110}, {80, 100});
     EXPECT_EQ(View->State().SampleRotation(), 7);
     Drag({600, 400}, {645, 400});
-    EXPECT_EQ(Settings.DisplayOffsetX, 40);
+    EXPECT_EQ(Settings.DisplayOffsetX(), 40);
     EXPECT_TRUE(Bricks().empty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(ViewFixture, KeysWalkTheSelectionAndEchoToTheLog)
     Key(Qt::Key_Delete);
     EXPECT_EQ(Bricks().size(), 3u);
     Type("7");
-    EXPECT_EQ(Settings.CurrentStyle, 7);
+    EXPECT_EQ(Settings.CurrentStyle(), 7);
     // The log window shows the same lines.
     ASSERT_NE(View->DebugLogWindow(), nullptr);
     EXPECT_EQ(View->DebugLogWindow()->List()->count(), Log().size());
@@ -184,7 +184,7 @@ TEST_F(ViewFixture, SaveAndOpenThroughTheCommands)
     Settle();
     EXPECT_EQ(Prompts.Texts(), (QStringList{path, "File Saved OK"}));
     EXPECT_EQ(title, QStringLiteral("wall.txt"));
-    EXPECT_FALSE(Settings.InputLock);
+    EXPECT_FALSE(Settings.InputLock());
     EXPECT_FALSE(View->State().SuspendPaint);
 
     Bricks().clear();
@@ -229,19 +229,19 @@ TEST_F(ViewFixture, TheChoosersSuspendPaintUntilTheirRedraw)
     View->ChooseStyle = [&] {
         chooserRan = true;
         EXPECT_TRUE(View->State().SuspendPaint);
-        Settings.CurrentStyle = 99;
+        Settings.SetCurrentStyle(99);
         View->RequestRedraw();
     };
     View->RunCommand(CommandId::SelectStyle);
     EXPECT_TRUE(chooserRan);
-    EXPECT_EQ(Settings.CurrentStyle, 50); // resolved against the catalogue
+    EXPECT_EQ(Settings.CurrentStyle(), 50); // resolved against the catalogue
     Settle();
     EXPECT_FALSE(View->State().SuspendPaint);
 
     Bricks().push_back({.StyleId = 4, .Selected = 1});
     View->ChooseBrick = [&](const PlacedBrick& brick) {
         EXPECT_EQ(brick.StyleId, 4);
-        Settings.CurrentStyle = 12;
+        Settings.SetCurrentStyle(12);
     };
     Type("b");
     EXPECT_EQ(Bricks()[0].StyleId, 12);
@@ -249,14 +249,14 @@ TEST_F(ViewFixture, TheChoosersSuspendPaintUntilTheirRedraw)
 
 TEST_F(ViewFixture, TheRealStyleChooserOpensAndCloses)
 {
-    Settings.CurrentStyle = 7;
+    Settings.SetCurrentStyle(7);
     QTimer::singleShot(50, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
     View->RunCommand(CommandId::SelectStyle);
     Settle();
-    EXPECT_EQ(Settings.CurrentStyle, 7);
+    EXPECT_EQ(Settings.CurrentStyle(), 7);
     EXPECT_FALSE(View->State().SuspendPaint);
 }
 

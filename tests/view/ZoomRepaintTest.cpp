@@ -115,7 +115,7 @@ struct ZoomRepaintTest : ::testing::Test {
 
 TEST_F(ZoomRepaintTest, EveryEditAtEveryZoomEndsWithThePictureOfAFullPaint)
 {
-    Settings.GridWidth = 300;
+    Settings.SetGridWidth(300);
     View->SetZoomFactor(0.5);
     Settle();
     int zoomedPartial = 0;

@@ -66,7 +66,7 @@ struct ZoomViewTest : ::testing::Test {
         QCoreApplication::sendEvent(View.get(), &event);
         Settle();
     }
-    QPointF Origin() const { return QPointF(600 + Settings.DisplayOffsetX, 300 + Settings.DisplayOffsetY); }
+    QPointF Origin() const { return QPointF(600 + Settings.DisplayOffsetX(), 300 + Settings.DisplayOffsetY()); }
     // The point of the drawing under `window`: unzoomed pixels from the origin.
     QPointF DrawingAt(QPointF window) const { return (window - Origin()) / View->ZoomFactor(); }
     std::vector<PlacedBrick>& Bricks(int slot = 0) { return TestLayers(View->State()).Slot(slot)->Bricks; }
@@ -118,8 +118,8 @@ TEST_F(ZoomViewTest, AClickAtAZoomLaysTheBrickOfTheMatchingClickAtActualSize)
     // layer's own origin is taken off.
     TestLayers(View->State()).LayerSlots[1].emplace(QStringLiteral("Layer 1"), 62);
     Settings.SetActiveLayer(1);
-    Settings.DisplayOffsetX = 40;
-    Settings.DisplayOffsetY = -20;
+    Settings.SetDisplayOffsetX(40);
+    Settings.SetDisplayOffsetY(-20);
     struct Case {
         double factor;
         bool snap;
@@ -130,7 +130,7 @@ TEST_F(ZoomViewTest, AClickAtAZoomLaysTheBrickOfTheMatchingClickAtActualSize)
     for (const Case c : {Case{2.0, false}, Case{0.25, false}, Case{0.25, true}, Case{1.5, true},
                          Case{1.0 / 3, false}, Case{2.0 / 3, true}}) {
         SCOPED_TRACE(c.factor);
-        Settings.SnapToGrid = c.snap;
+        Settings.SetSnapToGrid(c.snap);
         for (const QPoint n : offsets) {
             const QPoint atActualSize = Origin().toPoint() + 12 * n;
             View->SetZoomFactor(1.0);
@@ -164,9 +164,9 @@ TEST_F(ZoomViewTest, GesturesAndPansKeepToWindowPixels)
         Drag({60, 110}, {80, 100});
         EXPECT_NE(View->State().SampleRotation(), code);
         // A drag of 45 pixels pans the display 40 pixels, not 40 scaled.
-        const int before = Settings.DisplayOffsetX;
+        const int before = Settings.DisplayOffsetX();
         Drag({700, 500}, {745, 500});
-        EXPECT_EQ(Settings.DisplayOffsetX, before + 40);
+        EXPECT_EQ(Settings.DisplayOffsetX(), before + 40);
         EXPECT_TRUE(Bricks().empty());
     }
 }
@@ -177,7 +177,7 @@ TEST_F(ZoomViewTest, CtrlAndTheWheelZoomAboutThePointer)
     // Without Ctrl the wheel does not zoom.
     Wheel(pointer, 120, Qt::NoModifier);
     EXPECT_EQ(View->ZoomFactor(), 1.0);
-    EXPECT_EQ(Settings.DisplayOffsetX, 0);
+    EXPECT_EQ(Settings.DisplayOffsetX(), 0);
 
     // In and out in whole notches, and half notches that add up: the point of
     // the drawing under the pointer stays there, to within half a pixel.
@@ -201,14 +201,14 @@ TEST_F(ZoomViewTest, CtrlAndTheWheelZoomAboutThePointer)
     }
     // A click after a wheel turn lays the brick that a click at Actual Size
     // under the same point of the drawing lays.
-    Settings.DisplayOffsetX = 0;
-    Settings.DisplayOffsetY = 0;
+    Settings.SetDisplayOffsetX(0);
+    Settings.SetDisplayOffsetY(0);
     View->SetZoomFactor(1.0);
     Settle();
     const QPoint at(900, 500);
     Wheel(at, 120, Qt::ControlModifier);
     ASSERT_EQ(View->ZoomFactor(), 1.5);
-    EXPECT_EQ(QPoint(Settings.DisplayOffsetX, Settings.DisplayOffsetY), QPoint(-150, -100));
+    EXPECT_EQ(QPoint(Settings.DisplayOffsetX(), Settings.DisplayOffsetY()), QPoint(-150, -100));
     Click(at);
     ASSERT_EQ(Bricks().size(), 1u);
     const PlacedBrick zoomed = Bricks().back();

@@ -121,7 +121,7 @@ TEST_F(HiDpiViewFixture, FacesMatchThePictureAtRatioOne)
 {
     for (const bool grid : {false, true}) {
         SCOPED_TRACE(grid ? "with the grid" : "without the grid");
-        Settings.ShowGrid = grid;
+        Settings.SetShowGrid(grid);
         View->PaintNow();
         const QImage one = PictureAtRatioOne();
         const QImage& two = View->Picture();
@@ -240,7 +240,7 @@ TEST_F(HiDpiViewFixture, PartialAndBandedPaintsGiveTheFreshPicture)
 
 TEST_F(HiDpiViewFixture, AClickLaysTheBrickUnderTheSameLogicalPoint)
 {
-    Settings.SnapToGrid = false;
+    Settings.SetSnapToGrid(false);
     std::vector<PlacedBrick>& bricks = TestLayers(View->State()).Slot(0)->Bricks;
     const size_t before = bricks.size();
     QTest::mouseClick(View.get(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
