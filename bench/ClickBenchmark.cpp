@@ -39,6 +39,7 @@ struct ClickFixture {
 
     explicit ClickFixture(int bricks)
     {
+        Settings.ResetForNewView(); // as the main window does for a new window
         View.resize(BenchClientSize);
         View.show();
         if (!QTest::qWaitForWindowExposed(&View))

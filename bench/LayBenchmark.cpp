@@ -25,7 +25,8 @@ void BM_LayWall(benchmark::State& state)
     int changes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto view = std::make_unique<DrawingState>(settings);
+        settings.ResetForNewView();
+        auto view = std::make_unique<DrawingState>();
         QObject::connect(&view->Document, &CPlintharDoc::DrawingChanged, [&changes](const DrawingChange&) { ++changes; });
         state.ResumeTiming();
         const LaidWork wall = LayWall(view->TheBrickTypes, {.LengthBricks = bricks / courses, .Courses = courses,

@@ -22,7 +22,7 @@ constexpr QRect LabelArea(0, 0, 700, 260);
 
 struct PaintFixture {
     SharedSettings Settings;
-    DrawingState View{Settings};
+    DrawingState View;
     // The messages of the last paint.
     std::vector<PaintMessage> Messages;
     FloorScene Floor;
@@ -32,6 +32,7 @@ struct PaintFixture {
 
     explicit PaintFixture(int bricks, int inWindow = 0)
     {
+        Settings.ResetForNewView(); // as a new window starts
         Layer layers;
         if (inWindow > 0)
             MakeCulledBenchDrawing(layers, bricks, inWindow);

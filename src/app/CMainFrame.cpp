@@ -87,6 +87,8 @@ QString CMainFrame::ExitQuestion()
 
 CChildFrame* CMainFrame::NewDrawingWindow()
 {
+    // Every new drawing window starts the shared settings afresh.
+    Shared.ResetForNewView();
     auto* child = new CChildFrame(Shared, UserPrompts, Chooser,
                                   QStringLiteral("Plinthar%1").arg(NextDocumentNumber++));
     Mdi->addSubWindow(child);

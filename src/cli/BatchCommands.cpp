@@ -165,7 +165,7 @@ void ApplyRenderOptions(const CommandLineOptions& options, DrawingState& view,
     if (options.ActiveLayer)
         settings.SetActiveLayer(*options.ActiveLayer);
     if (options.ViewMode)
-        view.ViewMode = *options.ViewMode;
+        view.SetViewMode(*options.ViewMode);
     if (options.ShowGrid)
         settings.SetShowGrid(true);
     if (options.GridWidth)
@@ -190,7 +190,8 @@ void FinishPaint(const PaintReport& report, DrawingState& view, SharedSettings& 
 int RunRender(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView(); // as a new window starts
+    DrawingState view;
     if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
     // The sample panel and every brick are painted from the catalogue.
@@ -245,7 +246,8 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
 int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView(); // as a new window starts
+    DrawingState view;
     if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
     if (options.ActiveLayer)
@@ -275,7 +277,8 @@ int RunCount(const CommandLineOptions& options, std::FILE* out, Prompts& prompts
 int RunCheckOverlaps(const CommandLineOptions& options, std::FILE* out, Prompts& prompts)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView(); // as a new window starts
+    DrawingState view;
     if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
     // Bricks without sizes overlap nothing; "no bricks overlap" would be a guess.
@@ -296,7 +299,8 @@ int RunCheckOverlaps(const CommandLineOptions& options, std::FILE* out, Prompts&
 int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView(); // as a new window starts
+    DrawingState view;
     const Inputs inputs = LoadInputs(options, view, settings, prompts);
     if (inputs == Inputs::Unusable)
         return ExitFileFailed;
@@ -308,7 +312,8 @@ int RunSaveAs(const CommandLineOptions& options, Prompts& prompts)
 int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView(); // as a new window starts
+    DrawingState view;
     if (LoadInputs(options, view, settings, prompts) == Inputs::Unusable)
         return ExitFileFailed;
     // A style file of no styles opens as no catalogue at all.
@@ -327,7 +332,8 @@ int RunSaveStyles(const CommandLineOptions& options, Prompts& prompts)
 int RunLay(const CommandLineOptions& options, Prompts& prompts)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView(); // as a new window starts
+    DrawingState view;
     const Inputs inputs = LoadInputs(options, view, settings, prompts);
     if (inputs == Inputs::Unusable)
         return ExitFileFailed;

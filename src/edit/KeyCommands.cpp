@@ -102,6 +102,6 @@ Refresh ToggleShowGrid(SharedSettings& settings)
 
 Refresh SetViewMode(DrawingState& view, int mode)
 {
-    view.ViewMode = mode;
+    view.SetViewMode(mode);
     return Refresh::RequestRedraw;
 }

@@ -3,7 +3,7 @@
 #include "model/BuiltInStyles.h"
 #include "model/SharedSettings.h"
 
-DrawingState::DrawingState(SharedSettings& settings)
+DrawingState::DrawingState()
 {
     SampleHeight = 65.0f;
     SampleLength = 215.0f;
@@ -11,7 +11,6 @@ DrawingState::DrawingState(SharedSettings& settings)
     SampleFaceY = 0;
     SampleFaceUp = 5;
     TheBrickTypes = BuiltInStyles();
-    settings.ResetForNewView();
     ClearBackground = true;
 }
 
@@ -23,8 +22,19 @@ DrawingState::~DrawingState()
 
 void DrawingState::SetSampleFaces(FacePair pair)
 {
+    if (pair.a == SampleFaceY && pair.b == SampleFaceUp)
+        return;
     SampleFaceY = pair.a;
     SampleFaceUp = pair.b;
+    emit PictureChanged();
+}
+
+void DrawingState::SetViewMode(std::int32_t mode)
+{
+    if (mode == ViewMode)
+        return;
+    ViewMode = mode;
+    emit PictureChanged();
 }
 
 void DrawingState::EmptyDrawing(SharedSettings& settings)

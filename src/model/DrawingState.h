@@ -2,7 +2,8 @@
 // Everything a drawing window owns that is data, not a window: the drawing's
 // document (layer table, file path, undo stack), the style catalogue, the
 // sample brick, the view mode, the style file's path and the debug log. The
-// view (a widget) owns one of these.
+// view (a widget) shows one of these. Building one leaves the program-wide
+// settings alone: the window that opens resets them (SharedSettings::ResetForNewView).
 
 #include "model/BrickStyleList.h"
 #include "model/CPlintharDoc.h"
@@ -10,19 +11,20 @@
 #include "model/LogLines.h"
 #include "model/Orientation.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
 
 class SharedSettings;
 
-class DrawingState {
+class DrawingState : public QObject {
+    Q_OBJECT
 public:
     // Builds a drawing as a new window shows it (layer 0 "Layer 0", the built-in
-    // catalogue, the sample code 3) and resets the program-wide settings that a
-    // new window resets.
-    explicit DrawingState(SharedSettings& settings);
-    ~DrawingState();
+    // catalogue, the sample code 3).
+    DrawingState();
+    ~DrawingState() override;
 
     DrawingState(const DrawingState&) = delete;
     DrawingState& operator=(const DrawingState&) = delete;
@@ -46,8 +48,11 @@ public:
     bool SuspendPaint = false;
     bool ClearBackground = true;
     std::int32_t ViewMode = 0; // 0 all layers, 1..3 the active layer and the ones below
+    // The view mode of the menu's entries: says so when it changes.
+    void SetViewMode(std::int32_t mode);
 
     FacePair SampleFaces() const { return {SampleFaceY, SampleFaceUp}; }
+    // Turns the sample brick; says so when its faces change.
     void SetSampleFaces(FacePair pair);
     // The Rotation code that a placed or inserted brick receives.
     int SampleRotation() const { return RotationFromFaces(SampleFaceY, SampleFaceUp); }
@@ -57,4 +62,8 @@ public:
     // Close and Open: back to the single empty layer 0 and ActiveLayer 0, the
     // undo history forgotten; the styles stay.
     void EmptyDrawing(SharedSettings& settings);
+
+signals:
+    // The view mode or the sample brick changed: what the window shows of them.
+    void PictureChanged();
 };

@@ -66,7 +66,7 @@ std::optional<ViewKey> ViewKeyOf(int key)
 
 CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
                              QWidget* parent)
-    : QWidget(parent), Shared(settings), Drawing(settings), UserPrompts(prompts), Chooser(chooser)
+    : QWidget(parent), Shared(settings), UserPrompts(prompts), Chooser(chooser)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

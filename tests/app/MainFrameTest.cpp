@@ -248,6 +248,43 @@ TEST_F(MainFrameTest, NewWindowAndNewEachHoldTheirOwnDrawing)
     EXPECT_EQ(frame.ActiveChild()->windowTitle(), "Plinthar3");
 }
 
+TEST_F(MainFrameTest, EachNewDrawingWindowStartsTheSharedSettingsAfresh)
+{
+    CMainFrame& frame = Start();
+    SharedSettings& settings = frame.ActiveView()->Settings();
+    EXPECT_EQ(settings.GridWidth(), 115) << "the first window's reset";
+    EXPECT_TRUE(settings.SnapToGrid());
+    auto change = [&] {
+        settings.SetDisplayOffsetX(40);
+        settings.SetDisplayOffsetY(-20);
+        settings.SetGridWidth(230);
+        settings.SetMortarWidth(5);
+        settings.SetSnapToGrid(false);
+        settings.SetShowGrid(true);
+        settings.SetCurrentStyle(12);
+    };
+    change();
+    frame.RouteCommand(CommandId::NewWindow);
+    ASSERT_EQ(frame.Children().size(), 2);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(settings.DisplayOffsetX(), 0);
+        EXPECT_EQ(settings.DisplayOffsetY(), 0);
+        EXPECT_EQ(settings.GridWidth(), 115);
+        EXPECT_EQ(settings.MortarWidth(), 10);
+        EXPECT_TRUE(settings.SnapToGrid());
+        EXPECT_TRUE(settings.ShowGrid()) << "kept";
+        EXPECT_EQ(settings.CurrentStyle(), 12) << "kept";
+        change();
+        QTest::keyClick(frame.ActiveView(), Qt::Key_N, Qt::ControlModifier);
+    }
+    // Nothing but a new window resets them: reading a drawing into this one does not.
+    EXPECT_EQ(settings.GridWidth(), 115);
+    settings.SetGridWidth(230);
+    frame.ActiveView()->RunCommand(CommandId::PaintNowCommand);
+    EXPECT_EQ(settings.GridWidth(), 230);
+}
+
 TEST_F(MainFrameTest, StartWithADrawingNamedOnTheCommandLineReadsIt)
 {
     QTemporaryDir dir;

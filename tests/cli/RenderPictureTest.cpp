@@ -143,7 +143,8 @@ TEST_F(RenderPicture, PngStaysTheWindowsPictureByteForByte)
         ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
 
         SharedSettings s;
-        DrawingState v(s);
+        s.ResetForNewView();
+        DrawingState v;
         Layer layers;
         ASSERT_EQ(ReadDrawingFile(drawing, layers).Result, OpenResult::Read);
         v.Document.ResetDrawing(std::move(layers));

@@ -3,6 +3,7 @@
 // and errors laying nothing, the generator's note shown, and the preview.
 
 #include "dialogs/CDlgLayPavement.h"
+#include "support/NewWindowSettings.h"
 #include "dialogs/CDlgLayWall.h"
 #include "dialogs/LayDialogParts.h"
 
@@ -62,8 +63,8 @@ protected:
         return dialog.exec();
     }
 
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Answers;
 };
 
@@ -316,7 +317,8 @@ TEST_F(LayWallDialog, PreviewShowsOneRepeatOfTheBond)
 TEST(CoursesPreviewPaint, DrawsTheBricksInsideItsFrame)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView();
+    DrawingState view;
     CoursesPreview preview(view.TheBrickTypes, nullptr);
     preview.resize(320, 220);
     const QImage empty = preview.grab().toImage();

@@ -2,6 +2,7 @@
 // back whole by one undo.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "edit/GroupEdits.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -11,8 +12,8 @@
 namespace {
 
 struct TwoLayers {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
 
     TwoLayers()
     {

@@ -1,6 +1,7 @@
 // Typed characters and special keys: what each one does and logs.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "edit/KeyCommands.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -11,8 +12,8 @@
 namespace {
 
 struct Keys {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
     Refresh Type(QChar c) { return OnChar(View, Settings, Prompts, {}, c); }
     QStringList Log() { return View.DebugLog.Lines(); }

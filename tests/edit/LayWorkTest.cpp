@@ -1,6 +1,7 @@
 // Generated work laid on a drawing: one course a layer from the active one, one undo step, one change signal.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "edit/KeyCommands.h"
 #include "edit/LayWork.h"
 #include "model/DrawingState.h"
@@ -13,8 +14,8 @@
 namespace {
 
 struct Drawing {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
     std::vector<DrawingChange> Changes;
 

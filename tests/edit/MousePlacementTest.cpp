@@ -2,6 +2,7 @@
 // the turn gestures on the sample handles and panning.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "edit/MousePlacement.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -12,8 +13,8 @@
 namespace {
 
 struct Editor {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
 
     Refresh Click(QPoint at) { return Drag(at, at); }

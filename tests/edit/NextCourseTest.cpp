@@ -3,6 +3,7 @@
 // makes the layer above active.
 
 #include "edit/NextCourse.h"
+#include "support/NewWindowSettings.h"
 
 #include "edit/Bonds.h"
 #include "edit/LayWork.h"
@@ -30,8 +31,8 @@ protected:
         ASSERT_EQ(LayOnLayers(View, Settings, LayWall(View.TheBrickTypes, request), "Lay Wall"), "");
     }
 
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
 };
 
 TEST_F(NextCourseTest, StackCoursesAreTheGeneratorsCoursesBrickForBrick)

@@ -1,6 +1,7 @@
 // Turning, inserting beside, restyling and syncing the selected brick.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "edit/SelectedBrick.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -11,8 +12,8 @@
 namespace {
 
 struct OneBrick {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
 
     explicit OneBrick(int selected = 1, int style = 0, int rotation = 3)

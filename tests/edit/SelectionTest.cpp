@@ -2,6 +2,7 @@
 // lines they leave in the debug log.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "edit/KeyCommands.h"
 #include "edit/Selection.h"
 #include "model/DrawingState.h"
@@ -12,8 +13,8 @@
 namespace {
 
 struct Layer0 {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
 
     explicit Layer0(int count, int selected = -1)
     {

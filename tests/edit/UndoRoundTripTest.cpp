@@ -2,6 +2,7 @@
 // every kind on a drawing of several layers, compared by the bytes a save writes.
 
 #include "edit/KeyCommands.h"
+#include "support/NewWindowSettings.h"
 #include "edit/MousePlacement.h"
 #include "edit/SelectedBrick.h"
 #include "edit/Selection.h"
@@ -79,8 +80,8 @@ public:
         }
     }
 
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
 
 private:
@@ -194,7 +195,8 @@ TEST(UndoRoundTrip, UndoingEveryEditGivesBackTheSavedBytesAndRedoingGivesTheEdit
 TEST(UndoRoundTrip, EachEditTellsWhatItChanged)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView();
+    DrawingState view;
     RecordingPrompts prompts;
     std::vector<DrawingChange> seen;
     QObject::connect(&view.Document, &CPlintharDoc::DrawingChanged,
@@ -229,7 +231,8 @@ TEST(UndoRoundTrip, EachEditTellsWhatItChanged)
 TEST(UndoRoundTrip, EditsThatChangeNothingLeaveNothingToUndo)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView();
+    DrawingState view;
     RecordingPrompts prompts;
     // No selected brick: turns, inserts and moves do nothing.
     for (char c : std::string("aswzijkm"))

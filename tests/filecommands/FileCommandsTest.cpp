@@ -2,6 +2,7 @@
 // they set and clear, titles, recent files and the files they leave behind.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "filecommands/DrawingCommands.h"
 #include "filecommands/StyleCommands.h"
 #include "model/DrawingState.h"
@@ -29,8 +30,8 @@ public:
 };
 
 struct Window {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
     ScriptedChooser Chooser;
     QString Title = QStringLiteral("Plinthar1");

@@ -2,6 +2,7 @@
 // the window's debug log and status bar say which path failed and why.
 
 #include "filecommands/DrawingCommands.h"
+#include "support/NewWindowSettings.h"
 #include "filecommands/StyleCommands.h"
 #include "files/BoundedRead.h"
 #include "model/DrawingState.h"
@@ -28,8 +29,8 @@ public:
 };
 
 struct Window {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
     ChosenPaths Chooser;
     QStringList Status;

@@ -2,6 +2,7 @@
 // which path the drawing keeps, and what is left on disk.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "support/SaveTargets.h"
 
 #include "filecommands/DrawingCommands.h"
@@ -33,8 +34,8 @@ public:
 };
 
 struct Window {
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
     ScriptedChooser Chooser;
     QString Title = QStringLiteral("Plinthar1");

@@ -1,6 +1,7 @@
 // Loading a style file into a view: the sample brick and CurrentStyle follow.
 
 #include "FileTestSupport.h"
+#include "support/NewWindowSettings.h"
 #include "files/StyleLoad.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@ protected:
         return LoadStylesInto(buffer, View, Settings).value_or(-1);
     }
 
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
 };
 
 const QByteArray TwoBlocks = CrLfLines({"StyleName:", "Block", "Height", "215", "Width", "100", "Length", "440",

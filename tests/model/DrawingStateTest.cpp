@@ -12,7 +12,8 @@ namespace {
 TEST(DrawingState, NewViewShowsOneEmptyLayerAndTheDefaults)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView();
+    DrawingState view;
     EXPECT_EQ(TestLayers(view).LayerCount(), 1);
     const DrawingLayer* layer0 = TestLayers(view).Slot(0);
     ASSERT_NE(layer0, nullptr);
@@ -48,7 +49,8 @@ TEST(DrawingState, ASecondWindowResetsTheSharedSettingsButNotGridOrStyle)
     SharedSettings settings;
     EXPECT_FALSE(settings.ShowGrid()); // program start
     EXPECT_EQ(settings.GridWidth(), 0);
-    DrawingState first(settings);
+    settings.ResetForNewView();
+    DrawingState first;
     settings.SetActiveLayer(4);
     settings.SetGridWidth(230);
     settings.SetMortarWidth(5);
@@ -58,7 +60,8 @@ TEST(DrawingState, ASecondWindowResetsTheSharedSettingsButNotGridOrStyle)
     settings.SetDisplayOffsetY(-60);
     settings.SetShowGrid(true);
     settings.SetCurrentStyle(12);
-    DrawingState second(settings);
+    settings.ResetForNewView();
+    DrawingState second;
     EXPECT_EQ(settings.ActiveLayer(), 0);
     EXPECT_EQ(settings.GridWidth(), 115);
     EXPECT_EQ(settings.MortarWidth(), 10);
@@ -73,7 +76,8 @@ TEST(DrawingState, ASecondWindowResetsTheSharedSettingsButNotGridOrStyle)
 TEST(DrawingState, EmptyingKeepsTheStylesAndResetsTheActiveLayer)
 {
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView();
+    DrawingState view;
     view.TheBrickTypes.Clear();
     view.TheBrickTypes.Append({.Id = 3});
     TestLayers(view).Slot(0)->Bricks.push_back({});

@@ -17,7 +17,8 @@ TEST(LargePicture, HundredThousandBricksAsSvgAndPdfOpenWithTheFacesOfThePng)
     if (!RasterToolsInstalled())
         GTEST_SKIP() << RasterToolsMissing;
     SharedSettings settings;
-    DrawingState view(settings);
+    settings.ResetForNewView();
+    DrawingState view;
     // Five courses of 20,000 bricks of every style and orientation, strewn
     // over the window and beyond it; the grid on.
     Layer& layers = EmptiedTestLayers(view.Document);

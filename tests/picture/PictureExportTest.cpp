@@ -2,6 +2,7 @@
 // colours at their centres; the drawing-only and white-background options.
 
 #include "PictureTestSupport.h"
+#include "support/NewWindowSettings.h"
 
 #include "support/DocumentTestAccess.h"
 #include "render/Labels.h"
@@ -17,8 +18,8 @@ constexpr QRgb White = 0xFFFFFFFF;
 
 class PictureExport : public ::testing::Test {
 protected:
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     QTemporaryDir Scratch;
     const QSize Client{1000, 800};
 

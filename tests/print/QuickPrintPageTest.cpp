@@ -3,6 +3,7 @@
 // page painted onto a PDF printer.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "print/QuickPrintPage.h"
 
 #include "model/DrawingState.h"
@@ -30,8 +31,8 @@ constexpr QRgb FrameGrey = 0xFFBEBEBE;
 
 class QuickPrintPageTest : public ::testing::Test {
 protected:
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
     // The page is larger than the window, as paper is.
     QImage Page{2400, 1600, QImage::Format_RGB32};

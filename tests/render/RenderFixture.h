@@ -4,6 +4,7 @@
 // is applied and shown as the window applies and shows it.
 
 #include "support/DocumentTestAccess.h"
+#include "support/NewWindowSettings.h"
 #include "render/PaintContext.h"
 #include "render/PaintReport.h"
 
@@ -17,8 +18,8 @@
 
 class RenderFixture : public ::testing::Test {
 protected:
-    SharedSettings Settings;
-    DrawingState View{Settings};
+    NewWindowSettings Settings;
+    DrawingState View;
     RecordingPrompts Prompts;
     QImage Image{1000, 700, QImage::Format_ARGB32_Premultiplied};
     int LogAppends = 0;

@@ -49,6 +49,7 @@ struct PartialRepaintTest : ::testing::TestWithParam<bool> {
 
     void SetUp() override
     {
+        Settings.ResetForNewView();
         View = std::make_unique<CPlintharView>(Settings, Prompts, Chooser);
         View->ChooseBrick = [this](const PlacedBrick&) { Settings.SetCurrentStyle(Random.bounded(0, 8)); };
         View->Repainter().SetLayerCacheThreshold(GetParam() ? 0 : std::size_t(-1));

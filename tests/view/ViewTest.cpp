@@ -35,6 +35,7 @@ struct ViewFixture : ::testing::Test {
 
     void SetUp() override
     {
+        Settings.ResetForNewView();
         View = std::make_unique<CPlintharView>(Settings, Prompts, Chooser);
         View->resize(1280, 800);
         View->show();

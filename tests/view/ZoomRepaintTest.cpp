@@ -34,6 +34,7 @@ struct ZoomRepaintTest : ::testing::Test {
 
     void SetUp() override
     {
+        Settings.ResetForNewView();
         View = std::make_unique<CPlintharView>(Settings, Prompts, Chooser);
         View->resize(WindowSize);
         View->show();

@@ -32,6 +32,7 @@ struct ZoomViewTest : ::testing::Test {
 
     void SetUp() override
     {
+        Settings.ResetForNewView();
         View = std::make_unique<CPlintharView>(Settings, Prompts, Chooser);
         View->resize(1280, 800);
         View->show();
@@ -268,6 +269,7 @@ TEST_F(ZoomViewTest, CtrlClickPicksTheBrickDrawnUnderThePointerAtAZoom)
 
 TEST_F(ZoomViewTest, TheZoomBelongsToItsWindow)
 {
+    Settings.ResetForNewView();
     CPlintharView other(Settings, Prompts, Chooser);
     other.resize(800, 600);
     other.show();

@@ -38,6 +38,7 @@ struct HiDpiViewFixture : ::testing::Test {
 
     void SetUp() override
     {
+        Settings.ResetForNewView();
         View = std::make_unique<CPlintharView>(Settings, Prompts, Chooser);
         View->resize(1000, 700);
         View->show();
