@@ -180,10 +180,10 @@ void ApplyRenderOptions(const CommandLineOptions& options, DrawingState& view,
         view.SetSampleFaces(FacesFromRotation(*options.SampleRotation));
 }
 
-// What a paint said is stored and shown once the picture is done.
-void FinishPaint(const PaintReport& report, DrawingState& view, SharedSettings& settings, Prompts& prompts)
+// What a paint said is logged and shown once the picture is done.
+void FinishPaint(const PaintReport& report, DrawingState& view, Prompts& prompts)
 {
-    ApplyPaintReport(report, view, settings);
+    LogPaintLines(report, view);
     ShowPaintMessages(report.Messages, prompts);
 }
 
@@ -216,7 +216,7 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
                              .arg(options.Size.height()));
             return ExitFileFailed;
         }
-        FinishPaint(report, view, settings, prompts);
+        FinishPaint(report, view, prompts);
         write = [&image](QIODevice& out) { return WritePng(image, out); };
     } else {
         // Vectors are painted straight into the file.
@@ -225,7 +225,7 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
     QString reason;
     const SaveResult saved = SaveToPath(options.OutPath, write, PipeWait::ForReader, &reason);
     if (format != PictureFormat::Png)
-        FinishPaint(report, view, settings, prompts);
+        FinishPaint(report, view, prompts);
 
     switch (saved) {
     case SaveResult::Saved:

@@ -4,11 +4,11 @@
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 
-Refresh SelectPickedBrick(DrawingState& view, SharedSettings& settings, int slot, std::size_t index)
+void SelectPickedBrick(DrawingState& view, SharedSettings& settings, int slot, std::size_t index)
 {
     const DrawingLayer* layer = view.Layers().Slot(slot);
     if (settings.InputLock() || !layer || index >= layer->Bricks.size())
-        return Refresh::None;
+        return;
     if (settings.ActiveLayer() != slot)
         ChooseActiveLayer(settings, view.Document, slot);
     // Only the flags that differ change, so a brick already selected sends nothing.
@@ -17,14 +17,12 @@ Refresh SelectPickedBrick(DrawingState& view, SharedSettings& settings, int slot
             view.Document.SetSelected(slot, i, 0);
     view.Document.SetSelected(slot, index, 1);
     view.AppendToLog(QStringLiteral("Select brick %1 on layer %2").arg(index).arg(slot));
-    return Refresh::PaintNow;
 }
 
-Refresh SelectNoBrick(DrawingState& view, const SharedSettings& settings)
+void SelectNoBrick(DrawingState& view, const SharedSettings& settings)
 {
     if (settings.InputLock())
-        return Refresh::None;
+        return;
     view.Document.ClearSelection(settings.ActiveLayer());
     view.AppendToLog(QStringLiteral("Select no brick"));
-    return Refresh::PaintNow;
 }

@@ -3,8 +3,6 @@
 // the selected brick, and its layer the active one. Selecting is not an edit:
 // nothing goes on the undo stack.
 
-#include "edit/Refresh.h"
-
 #include <cstddef>
 
 class DrawingState;
@@ -14,7 +12,7 @@ class SharedSettings;
 // the only selected brick of that layer, which becomes the active layer; the
 // layer that was active loses its selection, as choosing a layer does.
 // Nothing while a file command runs or for a brick that is not there.
-Refresh SelectPickedBrick(DrawingState& view, SharedSettings& settings, int slot, std::size_t index);
+void SelectPickedBrick(DrawingState& view, SharedSettings& settings, int slot, std::size_t index);
 
 // A Ctrl+click on no brick: the active layer's selection is cleared.
-Refresh SelectNoBrick(DrawingState& view, const SharedSettings& settings);
+void SelectNoBrick(DrawingState& view, const SharedSettings& settings);

@@ -7,31 +7,29 @@
 
 namespace {
 
-Refresh TurnSample(DrawingState& view, const char* logLine, Turn turn)
+void TurnSample(DrawingState& view, const char* logLine, Turn turn)
 {
     // These lines skip the trimming, so the log may briefly hold ten lines.
     view.DebugLog.AppendUntrimmed(QString::fromLatin1(logLine));
     view.SetSampleFaces(ApplyTurn(turn, view.SampleFaces()));
-    return Refresh::PaintNow;
 }
 
-Refresh Insert(DrawingState& view, const SharedSettings& settings, Side side, const char* logLine)
+void Insert(DrawingState& view, const SharedSettings& settings, Side side, const char* logLine)
 {
-    const Refresh refresh = InsertBeside(view, settings, side);
+    InsertBeside(view, settings, side);
     view.AppendToLog(QString::fromLatin1(logLine));
-    return refresh;
 }
 
 } // namespace
 
-Refresh OnChar(DrawingState& view, SharedSettings& settings, Prompts& prompts,
-               const BrickChooser& chooseBrick, QChar c)
+void OnChar(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+            const BrickChooser& chooseBrick, QChar c)
 {
     view.AppendToLog(QStringLiteral("Char %1").arg(c));
     const char16_t ch = c.unicode();
     if (ch >= u'0' && ch <= u'9') {
         settings.SetCurrentStyle(ch - u'0');
-        return Refresh::PaintNow;
+        return;
     }
     switch (ch) {
     case u'+': return SelectNextBrick(view, settings);
@@ -49,18 +47,17 @@ Refresh OnChar(DrawingState& view, SharedSettings& settings, Prompts& prompts,
     case u'j': return Insert(view, settings, Side::Left, "Insert brick on left");
     case u'k': return Insert(view, settings, Side::Right, "Insert brick on right");
     case u'm': return Insert(view, settings, Side::Front, "Insert brick on front");
-    case u'l': return StepActiveLayerDown(settings) ? Refresh::RequestRedraw : Refresh::None;
-    case u'o': return StepActiveLayerUp(settings, view.Layers()) ? Refresh::RequestRedraw : Refresh::None;
+    case u'l': StepActiveLayerDown(settings); return;
+    case u'o': StepActiveLayerUp(settings, view.Layers()); return;
     case u'q':
         view.DebugLog.AppendUntrimmed(QStringLiteral("Sync style"));
         SyncStyleToSelectedBrick(view, settings);
-        // Painted at once; a posted redraw would paint the same picture again.
-        return Refresh::PaintNow;
-    default: return Refresh::None;
+        return;
+    default: return;
     }
 }
 
-Refresh OnKeyDown(DrawingState& view, SharedSettings& settings, ViewKey key)
+void OnKeyDown(DrawingState& view, SharedSettings& settings, ViewKey key)
 {
     auto log = [&](const char* text) { view.AppendToLog(QString::fromLatin1(text)); };
     switch (key) {
@@ -70,38 +67,34 @@ Refresh OnKeyDown(DrawingState& view, SharedSettings& settings, ViewKey key)
     case ViewKey::Down: log("VK_DOWN"); return MoveSelectedBrick(view, settings, Nudge::Down);
     case ViewKey::Home: log("VK_HOME"); return SelectFirstBrick(view, settings);
     case ViewKey::End: log("VK_END"); return SelectLastBrick(view, settings);
-    case ViewKey::Insert: log("VK_INSERT"); return Refresh::None;
+    case ViewKey::Insert: log("VK_INSERT"); return;
     case ViewKey::Delete: log("VK_DELETE"); return DeleteSelectedBrick(view, settings);
-    case ViewKey::F2: log("VK_F2"); return Refresh::None;
-    case ViewKey::F7: log("VK_F7 Display Y +20"); settings.SetDisplayOffsetY(settings.DisplayOffsetY() - 20); return Refresh::RequestRedraw;
-    case ViewKey::F8: log("VK_F8 Display Y -20"); settings.SetDisplayOffsetY(settings.DisplayOffsetY() + 20); return Refresh::RequestRedraw;
+    case ViewKey::F2: log("VK_F2"); return;
+    case ViewKey::F7: log("VK_F7 Display Y +20"); settings.SetDisplayOffsetY(settings.DisplayOffsetY() - 20); return;
+    case ViewKey::F8: log("VK_F8 Display Y -20"); settings.SetDisplayOffsetY(settings.DisplayOffsetY() + 20); return;
     case ViewKey::F9:
         log("VK_F9 zero display");
         settings.SetDisplayOffsetX(0);
         settings.SetDisplayOffsetY(0);
-        return Refresh::RequestRedraw;
-    case ViewKey::F11: log("VK_F11 Disp X -20"); settings.SetDisplayOffsetX(settings.DisplayOffsetX() - 20); return Refresh::RequestRedraw;
-    case ViewKey::F12: log("VK_F12 Disp X +20"); settings.SetDisplayOffsetX(settings.DisplayOffsetX() + 20); return Refresh::RequestRedraw;
+        return;
+    case ViewKey::F11: log("VK_F11 Disp X -20"); settings.SetDisplayOffsetX(settings.DisplayOffsetX() - 20); return;
+    case ViewKey::F12: log("VK_F12 Disp X +20"); settings.SetDisplayOffsetX(settings.DisplayOffsetX() + 20); return;
     case ViewKey::PageUp: log("VK_PRIOR Page Up"); return SelectTenBack(view, settings);
     case ViewKey::PageDown: log("VK_NEXT Page Down"); return SelectTenOn(view, settings);
     }
-    return Refresh::None;
 }
 
-Refresh ToggleSnapToGrid(SharedSettings& settings)
+void ToggleSnapToGrid(SharedSettings& settings)
 {
     settings.SetSnapToGrid(!settings.SnapToGrid());
-    return Refresh::None;
 }
 
-Refresh ToggleShowGrid(SharedSettings& settings)
+void ToggleShowGrid(SharedSettings& settings)
 {
     settings.SetShowGrid(!settings.ShowGrid());
-    return Refresh::RequestRedraw;
 }
 
-Refresh SetViewMode(DrawingState& view, int mode)
+void SetViewMode(DrawingState& view, int mode)
 {
     view.SetViewMode(mode);
-    return Refresh::RequestRedraw;
 }

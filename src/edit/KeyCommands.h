@@ -2,7 +2,6 @@
 // Single-key editing in a drawing window: typed characters and the special
 // keys, each echoed to the debug log, and the view's toggle and view-mode commands.
 
-#include "edit/Refresh.h"
 #include "edit/SelectedBrick.h"
 
 #include <QChar>
@@ -12,16 +11,16 @@ class SharedSettings;
 class Prompts;
 
 // A typed character, case-sensitive. `chooseBrick` runs the brick chooser for b.
-Refresh OnChar(DrawingState& view, SharedSettings& settings, Prompts& prompts,
-               const BrickChooser& chooseBrick, QChar c);
+void OnChar(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+            const BrickChooser& chooseBrick, QChar c);
 
 enum class ViewKey {
     Left, Right, Up, Down, Home, End, Insert, Delete,
     F2, F7, F8, F9, F11, F12, PageUp, PageDown,
 };
-Refresh OnKeyDown(DrawingState& view, SharedSettings& settings, ViewKey key);
+void OnKeyDown(DrawingState& view, SharedSettings& settings, ViewKey key);
 
 // Menu commands of the view.
-Refresh ToggleSnapToGrid(SharedSettings& settings);
-Refresh ToggleShowGrid(SharedSettings& settings);
-Refresh SetViewMode(DrawingState& view, int mode);
+void ToggleSnapToGrid(SharedSettings& settings);
+void ToggleShowGrid(SharedSettings& settings);
+void SetViewMode(DrawingState& view, int mode);

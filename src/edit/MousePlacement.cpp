@@ -131,23 +131,23 @@ void OnLeftButtonDown(DrawingState& view, QPoint press)
     view.PressPoint = press;
 }
 
-Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
-                       QPoint release)
+void OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+                    QPoint release)
 {
     return OnLeftButtonUp(view, settings, prompts, release, QPointF(release));
 }
 
-Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
-                       QPoint release, QPointF placeAt)
+void OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+                    QPoint release, QPointF placeAt)
 {
     if (settings.InputLock())
-        return Refresh::None;
+        return;
     view.ReleasePoint = release;
     const QPoint press = view.PressPoint;
 
     if (const std::optional<Turn> turn = TurnGesture(press, release)) {
         view.SetSampleFaces(ApplyTurn(*turn, view.SampleFaces()));
-        return Refresh::PaintNow;
+        return;
     }
 
     const int dx = release.x() - press.x();
@@ -162,7 +162,7 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
         panned = true;
     }
     if (panned)
-        return Refresh::RequestRedraw;
+        return;
 
     const int code = view.SampleRotation();
     const float lift = Lift(code, view.SampleHeight, view.SampleLength, view.SampleWidth);
@@ -175,7 +175,7 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
             prompts.Show(QStringLiteral("The drawing has no layers.\n\nThe ActiveLayer has been\nreset to level zero.\n\nCreate a new layer using the Layer Manager."),
                          PromptButtons::Ok, PromptIcon::Information);
         }
-        return Refresh::None;
+        return;
     }
     const ScenePoint layerOrigin = LayerOrigin(view.Layers(), settings.DisplayOffsetX(), settings.DisplayOffsetY(),
                                                 settings.ActiveLayer());
@@ -188,5 +188,4 @@ Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& pr
                                    .Rotation = code, .Selected = 1}});
         PushBrickEdit(view, QStringLiteral("Place Brick"), settings.ActiveLayer(), std::move(steps));
     }
-    return Refresh::PaintNow;
 }

@@ -3,7 +3,6 @@
 // panel turns the sample brick, a longer drag pans the display, a click places
 // a brick on the active layer under the cursor.
 
-#include "edit/Refresh.h"
 #include "model/Orientation.h"
 
 #include <QPoint>
@@ -32,10 +31,10 @@ std::optional<PlacementPoint> PositionUnderClick(QPointF release, QPointF layerO
                                                  bool snap, double snapStep);
 
 void OnLeftButtonDown(DrawingState& view, QPoint press);
-Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
-                       QPoint release);
+void OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+                    QPoint release);
 // The same in a zoomed window: a click lays its brick under `placeAt`, the
 // release mapped back to the unzoomed scene, while the turn gestures and the
 // pan keep to window pixels (the sample panel and the offsets do not zoom).
-Refresh OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
-                       QPoint release, QPointF placeAt);
+void OnLeftButtonUp(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+                    QPoint release, QPointF placeAt);

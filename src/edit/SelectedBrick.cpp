@@ -16,32 +16,31 @@ std::int32_t Offset(std::int32_t value, std::int64_t by)
 
 } // namespace
 
-Refresh TurnSelectedBrick(DrawingState& view, const SharedSettings& settings, Prompts& prompts,
-                          Turn turn)
+void TurnSelectedBrick(DrawingState& view, const SharedSettings& settings, Prompts& prompts,
+                       Turn turn)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock() || !layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     const PlacedBrick* brick = layer->SelectedBrick();
     if (!brick) {
         prompts.Show(QStringLiteral("No brick is selected !"));
-        return Refresh::None;
+        return;
     }
     PlacedBrick turned = *brick;
     turned.Rotation = ApplyTurn(turn, brick->Rotation);
     PushBrickEdit(view, QStringLiteral("Turn Brick"), settings.ActiveLayer(),
                   {SetStep(layer->Bricks, std::size_t(brick - layer->Bricks.data()), turned)});
-    return Refresh::RequestRedraw;
 }
 
-Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side side)
+void InsertBeside(DrawingState& view, const SharedSettings& settings, Side side)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock() || !layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     const PlacedBrick* selected = layer->SelectedBrick();
     if (!selected)
-        return Refresh::None;
+        return;
 
     const int code = view.SampleRotation();
     const bool alongY = side == Side::Behind || side == Side::Front;
@@ -79,17 +78,16 @@ Refresh InsertBeside(DrawingState& view, const SharedSettings& settings, Side si
         steps.push_back({.What = BrickChange::Kind::Insert, .Index = at + 1, .After = added});
     }
     PushBrickEdit(view, QStringLiteral("Insert Brick"), settings.ActiveLayer(), std::move(steps));
-    return Refresh::RequestRedraw;
 }
 
-Refresh RestyleSelectedBrick(DrawingState& view, SharedSettings& settings, Prompts& prompts,
-                             const BrickChooser& chooseBrick)
+void RestyleSelectedBrick(DrawingState& view, SharedSettings& settings, Prompts& prompts,
+                          const BrickChooser& chooseBrick)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     const PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
     if (!brick) {
         prompts.Show(QStringLiteral("Please select a brick first"));
-        return Refresh::None;
+        return;
     }
     const std::size_t index = std::size_t(brick - layer->Bricks.data());
     const int slot = settings.ActiveLayer();
@@ -102,16 +100,14 @@ Refresh RestyleSelectedBrick(DrawingState& view, SharedSettings& settings, Promp
         restyled.StyleId = settings.CurrentStyle();
         PushBrickEdit(view, QStringLiteral("Restyle Brick"), slot, {SetStep(after->Bricks, index, restyled)});
     }
-    return Refresh::RequestRedraw;
 }
 
-Refresh SyncStyleToSelectedBrick(DrawingState& view, SharedSettings& settings)
+void SyncStyleToSelectedBrick(DrawingState& view, SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     const PlacedBrick* brick = layer ? layer->SelectedBrick() : nullptr;
     if (!brick)
-        return Refresh::None;
+        return;
     settings.SetCurrentStyle(brick->StyleId);
     view.SetSampleFaces(FacesFromRotation(brick->Rotation));
-    return Refresh::RequestRedraw;
 }

@@ -60,14 +60,14 @@ void StepOn(std::vector<PlacedBrick>& bricks)
 
 } // namespace
 
-Refresh SelectNextBrick(DrawingState& view, const SharedSettings& settings)
+void SelectNextBrick(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock() || !layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     std::vector<PlacedBrick> bricks = layer->Bricks;
     if (bricks.size() == 1)
-        return Refresh::RequestRedraw;
+        return;
     const int slot = settings.ActiveLayer();
     if (const auto k = SelectedBeforeLast(bricks)) {
         SelectOnly(bricks, *k + 1);
@@ -78,17 +78,16 @@ Refresh SelectNextBrick(DrawingState& view, const SharedSettings& settings)
         ApplySelection(view, slot, bricks);
         LogBrick(view, settings, bricks.size() - 1);
     }
-    return Refresh::RequestRedraw;
 }
 
-Refresh SelectPreviousBrick(DrawingState& view, const SharedSettings& settings)
+void SelectPreviousBrick(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock() || !layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     std::vector<PlacedBrick> bricks = layer->Bricks;
     if (bricks.front().Selected != 0 || bricks.size() == 1)
-        return Refresh::RequestRedraw;
+        return;
     const int slot = settings.ActiveLayer();
     for (size_t i = 0;; ++i) {
         if (i + 1 == bricks.size()) {
@@ -103,24 +102,23 @@ Refresh SelectPreviousBrick(DrawingState& view, const SharedSettings& settings)
             break;
         }
     }
-    return Refresh::RequestRedraw;
 }
 
 namespace {
 
 // Home and End: select the first or the last brick and say which.
-Refresh SelectEnd(DrawingState& view, const SharedSettings& settings, bool last)
+void SelectEnd(DrawingState& view, const SharedSettings& settings, bool last)
 {
     if (settings.InputLock())
-        return Refresh::None;
+        return;
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer)
-        return Refresh::None;
+        return;
     const int slot = settings.ActiveLayer();
     view.Document.ClearSelection(slot);
     if (layer->Bricks.empty()) {
         view.AppendToLog(QStringLiteral("No bricks on layer %1").arg(settings.ActiveLayer()));
-        return Refresh::None;
+        return;
     }
     const std::size_t index = last ? layer->Bricks.size() - 1 : 0;
     view.Document.SetSelected(slot, index, 1);
@@ -130,54 +128,51 @@ Refresh SelectEnd(DrawingState& view, const SharedSettings& settings, bool last)
     view.AppendToLog(QStringLiteral("Layer %1").arg(settings.ActiveLayer()));
     view.AppendToLog(QStringLiteral("X %1").arg(brick.X));
     view.AppendToLog(QStringLiteral("Y %1").arg(brick.Y));
-    return Refresh::RequestRedraw;
 }
 
 } // namespace
 
-Refresh SelectFirstBrick(DrawingState& view, const SharedSettings& settings)
+void SelectFirstBrick(DrawingState& view, const SharedSettings& settings)
 {
     return SelectEnd(view, settings, false);
 }
 
-Refresh SelectLastBrick(DrawingState& view, const SharedSettings& settings)
+void SelectLastBrick(DrawingState& view, const SharedSettings& settings)
 {
     return SelectEnd(view, settings, true);
 }
 
-Refresh SelectTenBack(DrawingState& view, const SharedSettings& settings)
+void SelectTenBack(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     std::vector<PlacedBrick> bricks = layer->Bricks;
     for (int step = 0; step < 10; ++step)
         StepBack(bricks);
     ApplySelection(view, settings.ActiveLayer(), bricks);
-    return Refresh::RequestRedraw;
 }
 
-Refresh SelectTenOn(DrawingState& view, const SharedSettings& settings)
+void SelectTenOn(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     std::vector<PlacedBrick> bricks = layer->Bricks;
     for (int step = 0; step < 10; ++step)
         StepOn(bricks);
     ApplySelection(view, settings.ActiveLayer(), bricks);
-    return Refresh::RequestRedraw;
 }
 
-Refresh MoveSelectedBrick(DrawingState& view, const SharedSettings& settings, Nudge nudge)
+void MoveSelectedBrick(DrawingState& view, const SharedSettings& settings, Nudge nudge)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock() || !layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     const PlacedBrick* selected = layer->SelectedBrick();
     if (!selected) {
         if (layer->Bricks.size() < 2)
-            return Refresh::None;
+            return;
         selected = &layer->Bricks.back();
     }
     const std::size_t index = std::size_t(selected - layer->Bricks.data());
@@ -202,21 +197,20 @@ Refresh MoveSelectedBrick(DrawingState& view, const SharedSettings& settings, Nu
         view.AppendToLog(QStringLiteral("X %1").arg(brick->X));
     else
         view.AppendToLog(QStringLiteral("Y %1").arg(brick->Y));
-    return Refresh::RequestRedraw;
 }
 
-Refresh DeleteSelectedBrick(DrawingState& view, const SharedSettings& settings)
+void DeleteSelectedBrick(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (!layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     const auto& bricks = layer->Bricks;
     const QString name = QStringLiteral("Delete Brick");
     const int slot = settings.ActiveLayer();
     if (bricks.size() == 1) {
         if (bricks.front().Selected > 0)
             PushBrickEdit(view, name, slot, {{.What = BrickChange::Kind::Erase, .Index = 0, .Before = bricks.front()}});
-        return Refresh::RequestRedraw;
+        return;
     }
     for (size_t i = 0; i < bricks.size(); ++i) {
         if (bricks[i].Selected <= 0)
@@ -230,16 +224,14 @@ Refresh DeleteSelectedBrick(DrawingState& view, const SharedSettings& settings)
         PushBrickEdit(view, name, slot, std::move(steps));
         break;
     }
-    return Refresh::RequestRedraw;
 }
 
-Refresh RemoveLastBrick(DrawingState& view, const SharedSettings& settings)
+void RemoveLastBrick(DrawingState& view, const SharedSettings& settings)
 {
     const DrawingLayer* layer = LookUpActiveLayer(view, settings);
     if (settings.InputLock() || !layer || layer->Bricks.empty())
-        return Refresh::None;
+        return;
     const std::size_t last = layer->Bricks.size() - 1;
     PushBrickEdit(view, QStringLiteral("Cut Brick"), settings.ActiveLayer(),
                   {{.What = BrickChange::Kind::Erase, .Index = last, .Before = layer->Bricks[last]}});
-    return Refresh::RequestRedraw;
 }

@@ -69,6 +69,13 @@ ActiveLayerSteps ActiveLayerOfScene(const Layer& layers, std::int32_t stored, st
     return steps;
 }
 
+ActiveLayerSteps SettleActiveLayerOfScene(const Layer& layers, SharedSettings& settings, std::int32_t viewMode)
+{
+    const ActiveLayerSteps steps = ActiveLayerOfScene(layers, settings.ActiveLayer(), viewMode);
+    settings.SetActiveLayer(steps.After);
+    return steps;
+}
+
 ActiveLayerSteps ActiveLayerOfQuickPrint(std::int32_t stored)
 {
     const std::int32_t lowered = LoweredActiveLayer(stored);

@@ -61,6 +61,9 @@ struct ActiveLayerSteps {
 // the layer step, after counting its first slot; the overlay shows the value
 // it finds and then lowers it.
 ActiveLayerSteps ActiveLayerOfScene(const Layer& layers, std::int32_t stored, std::int32_t viewMode);
+// Before a window's picture: the steps it sees from ActiveLayer as it stands,
+// with ActiveLayer then set to the value the picture leaves (steps.After).
+ActiveLayerSteps SettleActiveLayerOfScene(const Layer& layers, SharedSettings& settings, std::int32_t viewMode);
 // Quick print's page: its overlay comes first and lowers the value; every
 // later step sees the lowered one. Nothing is reset.
 ActiveLayerSteps ActiveLayerOfQuickPrint(std::int32_t stored);

@@ -435,10 +435,11 @@ void CPrintDlg::PaintLayers(QPainter& surface, float sizeFactor, PaintReport& re
                    .PixelMinX = Bounds.PixelMinX, .PixelMinY = Bounds.PixelMinY,
                    .LeftMarginQuarter = LeftMarginQuarter, .TopMarginQuarter = TopMarginQuarter};
     // A view mode paints from the active layer down, and the table ends at 49.
+    // The value is stored before the layers are painted; lowering it again changes nothing.
     const std::int32_t active = ActiveLayerOfPrintDialog(Shared.ActiveLayer(), ViewMode);
+    Shared.SetActiveLayer(active);
     PaintPrintLayers(page, ViewMode, active);
     report.Messages.insert(report.Messages.end(), page.Report.Messages.begin(), page.Report.Messages.end());
-    report.ActiveLayer = active;
 }
 
 void CPrintDlg::paintEvent(QPaintEvent* event)
@@ -464,8 +465,6 @@ void CPrintDlg::paintEvent(QPaintEvent* event)
         painter.translate(PreviewFrame.topLeft());
         PaintLayers(painter, PreviewSizeFactor, report);
     }
-    if (report.ActiveLayer)
-        Shared.SetActiveLayer(*report.ActiveLayer);
     // The window system repaints the same preview whenever it is uncovered,
     // even by the box itself: its message is given once until it changes.
     if (!report.Messages.empty() && !PreviewReported) {
@@ -488,9 +487,7 @@ void CPrintDlg::OnPrint()
     const auto finish = qScopeGuard([this, &report] {
         Printing = false;
         CurrentPageScale = 0.25f;
-        // The page is done: the value it worked out is stored, then its messages shown.
-        if (report.ActiveLayer)
-            Shared.SetActiveLayer(*report.ActiveLayer);
+        // The page is done: its messages are shown.
         ShowPaintMessages(report.Messages, UserPrompts);
     });
     if (PrinterList->currentIndex() < 0)

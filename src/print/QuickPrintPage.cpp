@@ -75,7 +75,8 @@ QString ActiveLayerText(std::int32_t activeLayer)
 void PaintQuickPrintPage(PaintContext& ctx, const QRect& page)
 {
     // Worked out before anything is drawn: the steps below only read it.
-    ctx.Active = ActiveLayerOfQuickPrint(ctx.Settings.ActiveLayer());
+    if (!ctx.ActiveSettled)
+        ctx.Active = ActiveLayerOfQuickPrint(ctx.Settings.ActiveLayer());
     ctx.EmptyCatalogueReported = false;
     PaintResources resources(ctx);
     QPainter& surface = ctx.Surface;
@@ -103,5 +104,4 @@ void PaintQuickPrintPage(PaintContext& ctx, const QRect& page)
         PrintLayer(ctx, slot);
     PaintSampleFrame(surface);
     surface.restore();
-    ctx.Report.ActiveLayer = ctx.Active.After;
 }

@@ -115,7 +115,6 @@ std::vector<PlacedLabel> DebugOverlayLabels(PaintContext& ctx)
     labels.push_back({QString::number(-std::int64_t(settings.DisplayOffsetY())), {420, 70}});
     labels.push_back({QStringLiteral("Display X offset = "), {250, 95}});
     labels.push_back({QString::number(settings.DisplayOffsetX()), {420, 95}});
-    ctx.Report.ActiveLayer = ctx.Active.After;
     return labels;
 }
 

@@ -9,3 +9,16 @@ PaintContext::PaintContext(QPainter& surface, QPainter& window, QSize clientSize
       Active(ActiveLayerOfScene(view.Layers(), settings.ActiveLayer(), view.ViewMode))
 {
 }
+
+void SettleSceneActiveLayer(PaintContext& ctx, SharedSettings& settings)
+{
+    ctx.Active = SettleActiveLayerOfScene(ctx.View.Layers(), settings, ctx.View.ViewMode);
+    ctx.ActiveSettled = true;
+}
+
+void SettleQuickPrintActiveLayer(PaintContext& ctx, SharedSettings& settings)
+{
+    ctx.Active = ActiveLayerOfQuickPrint(settings.ActiveLayer());
+    ctx.ActiveSettled = true;
+    settings.SetActiveLayer(ctx.Active.After);
+}

@@ -43,7 +43,11 @@ struct PaintContext {
     const DrawingState& View;
     const SharedSettings& Settings;
     ActiveLayerSteps Active;
-    // What the paint would have shown or changed, for its caller to apply.
+    // Set when the caller worked Active out and stored the value ActiveLayer
+    // is left with before the paint (see SettleSceneActiveLayer): the
+    // whole-picture painters then take Active as it is.
+    bool ActiveSettled = false;
+    // What the paint would have said, for its caller to show.
     PaintReport Report;
     // Layers, axes and grids are drawn scaled by it about the scene's origin.
     ViewZoom Zoom;
@@ -68,3 +72,10 @@ struct PaintContext {
     // When set, every face of a placed brick goes here instead of onto Surface.
     FaceSink* Faces = nullptr;
 };
+
+// Before a window's picture is painted: the steps each part of it sees,
+// worked out from ActiveLayer as it stands, go into ctx.Active, and ActiveLayer
+// takes the value the picture leaves it with. The paint then only reads.
+void SettleSceneActiveLayer(PaintContext& ctx, SharedSettings& settings);
+// The same before a quick-print page.
+void SettleQuickPrintActiveLayer(PaintContext& ctx, SharedSettings& settings);

@@ -7,12 +7,10 @@
 
 #include <QPointer>
 
-void ApplyPaintReport(const PaintReport& report, DrawingState& view, SharedSettings& settings)
+void LogPaintLines(const PaintReport& report, DrawingState& view)
 {
     for (const QString& line : report.LogLines)
         view.AppendToLog(line);
-    if (report.ActiveLayer)
-        settings.SetActiveLayer(*report.ActiveLayer);
 }
 
 void ShowPaintMessages(const std::vector<PaintMessage>& messages, Prompts& prompts, QObject* owner)

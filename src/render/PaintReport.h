@@ -1,6 +1,6 @@
 #pragma once
-// What a paint would have said and changed. Painters only read the drawing and
-// the settings; their caller applies this once the picture is done.
+// What a paint would have said. Painters only read the drawing and the
+// settings; their caller shows this once the picture is done.
 
 #include "platform/Prompts.h"
 
@@ -27,15 +27,13 @@ struct PaintReport {
     std::vector<PaintMessage> Messages;
     // Lines for the drawing window's debug log, in order.
     QStringList LogLines;
-    // ActiveLayer as the paint leaves it, when the paint works it out.
-    std::optional<std::int32_t> ActiveLayer;
 
     void Say(const QString& text, PromptIcon icon = PromptIcon::None) { Messages.push_back({text, icon}); }
     void Log(const QString& line) { LogLines.append(line); }
 };
 
-// The log lines into the drawing's debug log, then ActiveLayer into the settings.
-void ApplyPaintReport(const PaintReport& report, DrawingState& view, SharedSettings& settings);
+// The log lines, into the drawing's debug log.
+void LogPaintLines(const PaintReport& report, DrawingState& view);
 
 // Shows the messages one after another. Given an owner, stops once it is
 // gone: a box's event loop may close the window the messages belong to.

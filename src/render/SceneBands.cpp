@@ -91,11 +91,18 @@ void PaintInBands(QImage& image, const PaintContext& whole, int threads,
 
 PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingState& view,
                               const SharedSettings& settings, const BrickIndex* index, int threads,
-                              const ViewZoom& zoom)
+                              const ViewZoom& zoom, const ActiveLayerSteps* settled)
 {
+    auto settle = [settled](PaintContext& ctx) {
+        if (!settled)
+            return;
+        ctx.Active = *settled;
+        ctx.ActiveSettled = true;
+    };
     if (BandCount(image, threads) <= 1) {
         QPainter painter(&image);
         PaintContext ctx{painter, painter, clientSize, view, settings};
+        settle(ctx);
         ctx.Index = index;
         ctx.Zoom = zoom;
         PaintScene(ctx);
@@ -106,6 +113,7 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
     // out here once while the bands paint.
     QPainter idle;
     PaintContext whole{idle, idle, clientSize, view, settings};
+    settle(whole);
     whole.Index = index;
     whole.Zoom = zoom;
     PaintInBands(image, whole, threads, PaintSceneBody, [&] {

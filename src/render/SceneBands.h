@@ -3,6 +3,7 @@
 // clipped to its rows of the one picture: the same pixels and the same
 // report as PaintScene on one thread.
 
+#include "model/ActiveLayer.h"
 #include "render/PaintReport.h"
 #include "render/ViewZoom.h"
 
@@ -21,9 +22,11 @@ int PaintThreadCount();
 // Paints the scene of `view` into `image` (whose logical size is at least
 // `clientSize`) with `threads` threads (1 paints on the caller's thread
 // only) at `zoom`. `index`, when given, must be prepared for the drawing.
+// `settled`, when given, holds the active layer's steps its caller worked out
+// before the paint (SettleActiveLayerOfScene); else they come from the settings.
 PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingState& view,
                               const SharedSettings& settings, const BrickIndex* index, int threads,
-                              const ViewZoom& zoom = ViewZoom());
+                              const ViewZoom& zoom = ViewZoom(), const ActiveLayerSteps* settled = nullptr);
 
 // Runs `paint` for each band of `image` on the pool, each with a context like
 // `whole` (its view, settings, zoom, index and active-layer steps) drawing on

@@ -43,7 +43,8 @@ private:
 int PaintScene(PaintContext& ctx)
 {
     // Worked out before anything is drawn: the steps below only read it.
-    ctx.Active = ActiveLayerOfScene(ctx.View.Layers(), ctx.Settings.ActiveLayer(), ctx.View.ViewMode);
+    if (!ctx.ActiveSettled)
+        ctx.Active = ActiveLayerOfScene(ctx.View.Layers(), ctx.Settings.ActiveLayer(), ctx.View.ViewMode);
     ctx.EmptyCatalogueReported = false;
     PaintResources resources(ctx);
     PainterToolsGuard surfaceGuard(ctx.Surface);
@@ -112,7 +113,6 @@ void PaintSceneFurniture(PaintContext& ctx)
 
     DrawLabel(ctx, FrontLabelText(ctx.View.SampleFaceY), FrontLabelAt.x(), FrontLabelAt.y());
     PaintStyleLabel(ctx);
-    ctx.Report.ActiveLayer = ctx.Active.After;
 }
 
 void PaintBackground(PaintContext& ctx)

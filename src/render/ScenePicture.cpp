@@ -21,10 +21,10 @@ void PaintPicture(PaintContext& ctx, const PictureOptions& options)
         return;
     }
     // PaintScene without the furniture, leaving ActiveLayer as it would.
-    ctx.Active = ActiveLayerOfScene(ctx.View.Layers(), ctx.Settings.ActiveLayer(), ctx.View.ViewMode);
+    if (!ctx.ActiveSettled)
+        ctx.Active = ActiveLayerOfScene(ctx.View.Layers(), ctx.Settings.ActiveLayer(), ctx.View.ViewMode);
     ctx.EmptyCatalogueReported = false;
     PaintResources resources(ctx);
     PainterToolsGuard surfaceGuard(ctx.Surface);
     PaintSceneBody(ctx);
-    ctx.Report.ActiveLayer = ctx.Active.After;
 }

@@ -115,7 +115,7 @@ void SceneRepaint::Follow(const DrawingChange& change)
 SceneRepaint::FurnitureState SceneRepaint::Furniture(const QImage& image, QSize clientSize) const
 {
     QPainter idle;
-    PaintContext ctx{idle, idle, clientSize, View, Settings};
+    PaintContext ctx = Context(idle, clientSize);
     FurnitureState state;
     state.Rects = LabelBoxes(ctx, const_cast<QImage*>(&image));
     state.Rects.push_back(SamplePanelBounds(ctx));
@@ -131,7 +131,7 @@ SceneRepaint::FurnitureState SceneRepaint::Furniture(const QImage& image, QSize 
 std::vector<QRect> SceneRepaint::Damage(QSize clientSize, const ViewZoom& zoom) const
 {
     QPainter idle;
-    PaintContext ctx{idle, idle, clientSize, View, Settings};
+    PaintContext ctx = Context(idle, clientSize);
     ctx.Zoom = zoom;
     const StyleIndex styles(View.TheBrickTypes);
     std::vector<QRect> rects;
@@ -156,7 +156,7 @@ int SceneRepaint::SlotToCache(QSize clientSize) const
     if (!View.ClearBackground)
         return -1;
     QPainter idle;
-    const PaintContext ctx{idle, idle, clientSize, View, Settings};
+    const PaintContext ctx = Context(idle, clientSize);
     const SlotRange shown = SceneLayers(ctx);
     const int slot = ctx.Active.Selection;
     if (slot < shown.First || slot > shown.Last)
@@ -182,7 +182,7 @@ PaintReport SceneRepaint::PaintAll(QImage& image, QSize clientSize, int threads,
     CachedSlot = -1;
     Below = QImage();
     Above = QImage();
-    return PaintSceneInBands(image, clientSize, View, Settings, &Bricks, threads, zoom);
+    return PaintSceneInBands(image, clientSize, View, Settings, &Bricks, threads, zoom, &Steps);
 }
 
 PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot,
@@ -197,7 +197,7 @@ PaintReport SceneRepaint::PaintAllAroundLayer(QImage& image, QSize clientSize, i
     fit(Above, QImage::Format_ARGB32_Premultiplied);
 
     QPainter idle;
-    PaintContext whole{idle, idle, clientSize, View, Settings};
+    PaintContext whole = Context(idle, clientSize);
     whole.Index = &Bricks;
     whole.Zoom = zoom;
     const SlotRange shown = SceneLayers(whole);
@@ -278,7 +278,7 @@ std::optional<PaintReport> SceneRepaint::PaintChanged(QImage& image, QSize clien
     PartialRegion = clip;
     QPainter painter(&image);
     painter.setClipRegion(clip);
-    PaintContext ctx{painter, painter, clientSize, View, Settings};
+    PaintContext ctx = Context(painter, clientSize);
     ctx.Index = &Bricks;
     ctx.Zoom = zoom;
     ctx.Area = std::move(area);
@@ -301,9 +301,21 @@ std::optional<PaintReport> SceneRepaint::PaintChanged(QImage& image, QSize clien
     return std::move(ctx.Report);
 }
 
-PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom)
+PaintContext SceneRepaint::Context(QPainter& surface, QSize clientSize) const
 {
-    const SceneKey key = KeyOfScene(View, Settings, clientSize, image.devicePixelRatio(), zoom.Factor());
+    PaintContext ctx{surface, surface, clientSize, View, Settings};
+    ctx.Active = Steps;
+    ctx.ActiveSettled = true;
+    return ctx;
+}
+
+PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom,
+                                const ActiveLayerSteps& settled)
+{
+    Steps = settled;
+    SceneKey key = KeyOfScene(View, Settings, clientSize, image.devicePixelRatio(), zoom.Factor());
+    // The value the picture was worked out from, before the paint settled it.
+    key.ActiveLayer = Steps.Axes;
     // The index files bricks by the size of their boxes, which the catalogue gives.
     if (!PaintedKey || PaintedKey->Styles != key.Styles)
         Bricks.Follow(DrawingChange{.What = DrawingChange::Scope::Everything}, View.TheBrickTypes);

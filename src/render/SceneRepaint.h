@@ -5,7 +5,9 @@
 // scene's order; anything else paints the whole scene, in bands on every core.
 // Either way the picture is the one a full PaintScene gives.
 
+#include "model/ActiveLayer.h"
 #include "render/BrickIndex.h"
+#include "render/PaintContext.h"
 #include "render/PaintReport.h"
 #include "render/ViewZoom.h"
 
@@ -55,8 +57,11 @@ public:
     void Forget() { FullNeeded = true; }
 
     // Brings `image` (of logical size `clientSize`) up to date at `zoom`;
-    // `threads` as for PaintSceneInBands. Returns what the paint would say.
-    PaintReport Paint(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom = ViewZoom());
+    // `threads` as for PaintSceneInBands. `settled` are the active layer's
+    // steps its caller worked out before the paint (SettleActiveLayerOfScene).
+    // Returns what the paint would say.
+    PaintReport Paint(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom,
+                      const ActiveLayerSteps& settled);
 
     // Whether the last Paint painted only part of the picture.
     bool LastPaintWasPartial() const { return LastPartial; }
@@ -71,6 +76,8 @@ public:
     const BrickIndex& Index() const { return Bricks; }
 
 private:
+    // A context of the paint in progress, seeing its settled steps.
+    PaintContext Context(QPainter& surface, QSize clientSize) const;
     PaintReport PaintAll(QImage& image, QSize clientSize, int threads, const ViewZoom& zoom);
     PaintReport PaintAllAroundLayer(QImage& image, QSize clientSize, int threads, int slot, const ViewZoom& zoom);
     // The slot whose edits the layer images serve at the next full paint, or -1.
@@ -93,6 +100,8 @@ private:
 
     const DrawingState& View;
     const SharedSettings& Settings;
+    // The active layer's steps of the paint in progress.
+    ActiveLayerSteps Steps;
     BrickIndex Bricks;
     // The bricks changed since the last paint, each as it was and as it is.
     std::vector<std::pair<int, PlacedBrick>> Changed;

@@ -64,6 +64,24 @@ std::optional<ViewKey> ViewKeyOf(int key)
 
 } // namespace
 
+// Counts the actions in progress; the outermost shows what they changed as it ends.
+class CPlintharView::Action {
+public:
+    Action(CPlintharView& view, ActionKind kind) : View(&view), Kind(kind) { ++view.Acting; }
+    ~Action()
+    {
+        // A box of the action may have closed the window.
+        if (View && --View->Acting == 0)
+            View->ShowChanges(Kind);
+    }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+private:
+    QPointer<CPlintharView> View;
+    ActionKind Kind;
+};
+
 CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
                              QWidget* parent)
     : QWidget(parent), Shared(settings), UserPrompts(prompts), Chooser(chooser)
@@ -92,12 +110,15 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
     PostToOwner = [this](CommandId id) {
         QMetaObject::invokeMethod(this, [this, id] { RunCommand(id); }, Qt::QueuedConnection);
     };
-    connect(&Drawing.Document, &CPlintharDoc::DrawingChanged, this,
-            [this](const DrawingChange& change) { Repaint.Follow(change); });
+    connect(&Drawing.Document, &CPlintharDoc::DrawingChanged, this, [this](const DrawingChange& change) {
+        Repaint.Follow(change);
+        Changed(DrawingEdit);
+    });
+    connect(&Shared, &SharedSettings::Changed, this, &CPlintharView::OnSettingChanged);
+    connect(&Drawing, &DrawingState::PictureChanged, this, [this] { Changed(Own); });
     QUndoStack& stack = Drawing.Document.UndoStack();
     connect(&stack, &QUndoStack::indexChanged, this, &CPlintharView::UndoStateChanged);
     connect(&stack, &QUndoStack::cleanChanged, this, &CPlintharView::UndoStateChanged);
-    connect(&Drawing.Document, &CPlintharDoc::DrawingChanged, this, &CPlintharView::SelectionMayHaveChanged);
 
     DiskQuestionRetry.setSingleShot(true);
     DiskQuestionRetry.setInterval(250);
@@ -179,6 +200,66 @@ void CPlintharView::RequestRedraw()
         this, [this] { RunCommand(CommandId::RedrawView); }, Qt::QueuedConnection);
 }
 
+void CPlintharView::OnSettingChanged(SharedSettings::Setting which)
+{
+    using Setting = SharedSettings::Setting;
+    if (which == Setting::ActiveLayer && !Painting)
+        SelectionStale = true;
+    switch (which) {
+    case Setting::CurrentStyle: Changed(Style); break;
+    case Setting::DisplayOffsetX:
+    case Setting::DisplayOffsetY: Changed(Offsets); break;
+    case Setting::ShowGrid:
+    case Setting::GridWidth:
+    case Setting::ActiveLayer: Changed(SceneSetting); break;
+    // The lock, the snap, the mortar and the course shift change nothing the window shows.
+    default: break;
+    }
+}
+
+void CPlintharView::Changed(ChangeKind kind)
+{
+    // The paint's own settling of ActiveLayer is already in the picture.
+    if (Painting)
+        return;
+    if (kind == DrawingEdit)
+        SelectionStale = true;
+    if (Acting > 0) {
+        Pending |= kind;
+        return;
+    }
+    // A change from elsewhere is said at once. Its picture waits: the dialog
+    // that made it asks for its own redraw, and another window's change of
+    // the shared settings shows when this window is shown again (the picture
+    // keeps track of what changed).
+    if (SelectionStale) {
+        SelectionStale = false;
+        emit SelectionMayHaveChanged();
+    }
+}
+
+void CPlintharView::ShowChanges(ActionKind kind)
+{
+    if (Pending != 0) {
+        // The sample, the style and a click on the drawing show at once; a
+        // pan, a key's edit of the scene and a command post one redraw, which
+        // also ends a suspended paint.
+        const unsigned posted = kind == ActionKind::Command ? Pending
+                                : kind == ActionKind::Key   ? Pending & ~unsigned(Own | Style)
+                                                            : Pending & Offsets;
+        Pending = 0;
+        if (posted != 0)
+            RequestRedraw();
+        else
+            PaintNow();
+    }
+    // The paint says it; a redraw on its way will.
+    if (SelectionStale && !RedrawPosted) {
+        SelectionStale = false;
+        emit SelectionMayHaveChanged();
+    }
+}
+
 PaintReport CPlintharView::PaintScene()
 {
     if (Painting)
@@ -187,11 +268,16 @@ PaintReport CPlintharView::PaintScene()
     {
         const QScopedValueRollback painting(Painting, true);
         FitToScreen();
-        report = Repaint.Paint(BackBuffer, size(), PaintThreadCount(), CurrentZoom());
+        // What the picture leaves ActiveLayer with is stored before it is
+        // painted: the paint only reads.
+        const ActiveLayerSteps steps = SettleActiveLayerOfScene(Drawing.Layers(), Shared, Drawing.ViewMode);
+        report = Repaint.Paint(BackBuffer, size(), PaintThreadCount(), CurrentZoom(), steps);
     }
     ++ScenePaints;
-    // The picture is done: what the paint worked out is stored now.
-    ApplyPaintReport(report, Drawing, Shared);
+    // The picture shows every change so far.
+    Pending = 0;
+    LogPaintLines(report, Drawing);
+    SelectionStale = false;
     emit SelectionMayHaveChanged();
     return report;
 }
@@ -237,15 +323,6 @@ void CPlintharView::PaintBackgroundNow()
     repaint();
 }
 
-void CPlintharView::Apply(Refresh refresh)
-{
-    switch (refresh) {
-    case Refresh::None: break;
-    case Refresh::PaintNow: PaintNow(); break;
-    case Refresh::RequestRedraw: RequestRedraw(); break;
-    }
-}
-
 void CPlintharView::paintEvent(QPaintEvent*)
 {
     std::vector<PaintMessage> messages;
@@ -283,6 +360,7 @@ void CPlintharView::showEvent(QShowEvent* event)
 
 void CPlintharView::mousePressEvent(QMouseEvent* event)
 {
+    const Action action(*this, ActionKind::Mouse);
     if (event->button() == Qt::LeftButton) {
         OnLeftButtonDown(Drawing, event->position().toPoint());
         // Decided as the button goes down: letting go of Ctrl before the
@@ -304,8 +382,9 @@ void CPlintharView::mouseReleaseEvent(QMouseEvent* event)
         PickingClick = false;
         return;
     }
+    const Action action(*this, ActionKind::Mouse);
     const QPoint release = event->position().toPoint();
-    Apply(OnLeftButtonUp(Drawing, Shared, UserPrompts, release, ScenePointOf(QPointF(release))));
+    OnLeftButtonUp(Drawing, Shared, UserPrompts, release, ScenePointOf(QPointF(release)));
 }
 
 void CPlintharView::wheelEvent(QWheelEvent* event)
@@ -315,6 +394,7 @@ void CPlintharView::wheelEvent(QWheelEvent* event)
         return;
     }
     event->accept();
+    const Action action(*this, ActionKind::Mouse);
     WheelAngle += event->angleDelta().y();
     // One step per notch of 120; what is left waits for the next turn.
     const int notches = WheelAngle / 120;
@@ -378,13 +458,17 @@ void CPlintharView::SelectUnderPointer(QPointF pointer)
     const QPointF pixelCentre(std::floor(pointer.x()) + 0.5, std::floor(pointer.y()) + 0.5);
     const std::optional<BrickHit> hit = TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre),
                                                         &Repaint.Index(), CurrentZoom());
-    Apply(hit ? SelectPickedBrick(Drawing, Shared, hit->Slot, hit->Index) : SelectNoBrick(Drawing, Shared));
+    if (hit)
+        SelectPickedBrick(Drawing, Shared, hit->Slot, hit->Index);
+    else
+        SelectNoBrick(Drawing, Shared);
 }
 
 void CPlintharView::keyPressEvent(QKeyEvent* event)
 {
+    const Action action(*this, ActionKind::Key);
     if (const std::optional<ViewKey> key = ViewKeyOf(event->key())) {
-        Apply(OnKeyDown(Drawing, Shared, *key));
+        OnKeyDown(Drawing, Shared, *key);
         return;
     }
     const QString text = event->text();
@@ -393,7 +477,7 @@ void CPlintharView::keyPressEvent(QKeyEvent* event)
         return;
     }
     for (QChar c : text)
-        Apply(OnChar(Drawing, Shared, UserPrompts, ChooseBrick, c));
+        OnChar(Drawing, Shared, UserPrompts, ChooseBrick, c);
 }
 
 bool CPlintharView::focusNextPrevChild(bool)
@@ -455,6 +539,7 @@ bool CPlintharView::HandlesCommand(CommandId id) const
 
 void CPlintharView::RunCommand(CommandId id)
 {
+    const Action action(*this, ActionKind::Command);
     FileCommandContext files = FileContext();
     switch (id) {
     case CommandId::FileOpen: OpenDrawing(files); break;
@@ -465,16 +550,16 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::StyleOpen: LoadStyles(files); break;
     case CommandId::StyleSave: SaveStyles(files); break;
     case CommandId::StyleSaveAs: SaveStylesAs(files); break;
-    case CommandId::SyncStyle: Apply(SyncStyleToSelectedBrick(Drawing, Shared)); break;
-    case CommandId::EditCut: Apply(RemoveLastBrick(Drawing, Shared)); break;
+    case CommandId::SyncStyle: SyncStyleToSelectedBrick(Drawing, Shared); break;
+    case CommandId::EditCut: RemoveLastBrick(Drawing, Shared); break;
     case CommandId::EditUndo: UndoOrRedo(false); break;
     case CommandId::EditRedo: UndoOrRedo(true); break;
-    case CommandId::SnapToGrid: Apply(ToggleSnapToGrid(Shared)); break;
-    case CommandId::ShowGrid: Apply(ToggleShowGrid(Shared)); break;
-    case CommandId::ActiveLayerOnly: Apply(SetViewMode(Drawing, 1)); break;
-    case CommandId::AllLayers: Apply(SetViewMode(Drawing, 0)); break;
-    case CommandId::ActiveLayerPlusOne: Apply(SetViewMode(Drawing, 2)); break;
-    case CommandId::ActiveLayerPlusTwo: Apply(SetViewMode(Drawing, 3)); break;
+    case CommandId::SnapToGrid: ToggleSnapToGrid(Shared); break;
+    case CommandId::ShowGrid: ToggleShowGrid(Shared); break;
+    case CommandId::ActiveLayerOnly: SetViewMode(Drawing, 1); break;
+    case CommandId::AllLayers: SetViewMode(Drawing, 0); break;
+    case CommandId::ActiveLayerPlusOne: SetViewMode(Drawing, 2); break;
+    case CommandId::ActiveLayerPlusTwo: SetViewMode(Drawing, 3); break;
     case CommandId::RedrawView:
         RedrawPosted = false;
         Drawing.SuspendPaint = false;
@@ -542,7 +627,6 @@ void CPlintharView::UndoOrRedo(bool redo)
     Drawing.AppendToLog((redo ? QStringLiteral("Redo ") : QStringLiteral("Undo ")) +
                         (redo ? stack.redoText() : stack.undoText()));
     redo ? stack.redo() : stack.undo();
-    RequestRedraw();
 }
 
 bool CPlintharView::IsCommandChecked(CommandId id) const

@@ -1,16 +1,17 @@
 #pragma once
 // A drawing window's view: owns the drawing (DrawingState), paints it into a
 // back buffer, turns mouse and key events into editing commands and runs the
-// view's menu commands.
+// view's menu commands. It repaints because the drawing, the shared settings
+// or the drawing's state say they changed.
 
 #include "commands/CommandTarget.h"
 #include "dialogs/LayerTreeImages.h"
 #include "edit/BrickGroup.h"
-#include "edit/Refresh.h"
 #include "edit/SelectedBrick.h"
 #include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
 #include "model/DrawingState.h"
+#include "model/SharedSettings.h"
 #include "render/SceneRepaint.h"
 #include "render/ViewZoom.h"
 
@@ -21,7 +22,6 @@
 #include <functional>
 #include <memory>
 
-class SharedSettings;
 class Prompts;
 class FileChooser;
 class LogList;
@@ -136,7 +136,8 @@ signals:
     // frame brings it forward.
     void NeedsAttention();
     // The selected brick of the active layer, or which layer is active, may
-    // have changed: the drawing changed, or a paint settled ActiveLayer.
+    // have changed: once per action that changed the drawing or the active
+    // layer, after its paint when it paints at once.
     void SelectionMayHaveChanged();
     // The zoom changed: the status bar shows it.
     void ZoomChanged(double factor);
@@ -164,7 +165,17 @@ private:
     void PaintBackgroundNow();
     // Makes the back buffer fit the window in the screen's device pixels.
     void FitToScreen();
-    void Apply(Refresh refresh);
+    // What changed during an action, by what shows it: the drawing state's
+    // own (the sample, the view mode), the current style, the display
+    // offsets, another setting of the picture, the drawing.
+    enum ChangeKind : unsigned { Own = 1, Style = 2, Offsets = 4, SceneSetting = 8, DrawingEdit = 16 };
+    enum class ActionKind { Mouse, Key, Command };
+    // One action of the view (an event or a command): what it changes is
+    // shown once, when it is over.
+    class Action;
+    void Changed(ChangeKind kind);
+    void OnSettingChanged(SharedSettings::Setting which);
+    void ShowChanges(ActionKind kind);
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
     // The point of the scene, in its screen coordinates at Actual Size, that
@@ -195,6 +206,12 @@ private:
     LogList* LogWindow = nullptr;
     // Set while a redraw is queued, so one action never paints twice.
     bool RedrawPosted = false;
+    // How deep the actions in progress nest, and what they changed that no
+    // paint has shown yet.
+    int Acting = 0;
+    unsigned Pending = 0;
+    // The drawing or the active layer changed since the selection was last said.
+    bool SelectionStale = false;
     // Set while the back buffer is painted: a paint never starts a second
     // painter on the buffer nor replaces the buffer under the first.
     bool Painting = false;

@@ -35,11 +35,11 @@ bool RunStandardPrintDialog(QPrinter& printer, QWidget* parent, QAbstractPrintDi
 
 void RunPreviewModally(QPrintPreviewDialog& preview) { preview.exec(); }
 
-// What a paint onto a printer worked out is stored, and its messages shown,
-// once the page is done: no message box runs with a painter open on the printer.
+// A paint onto a printer says what it said once the page is done: no message
+// box runs with a painter open on the printer.
 void FinishPrintedPaint(CPlintharView& view, const PaintReport& report)
 {
-    ApplyPaintReport(report, view.State(), view.Settings());
+    LogPaintLines(report, view.State());
     ShowPaintMessages(report.Messages, view.UserMessages());
 }
 
@@ -75,6 +75,7 @@ void PaintViewOnto(CPlintharView& view, QPrinter& printer)
         // The page shows what the window shows: nothing outside its client area.
         painter.setClipRect(QRect(QPoint(0, 0), view.size()));
         PaintContext ctx{painter, painter, view.size(), view.State(), view.Settings()};
+        SettleSceneActiveLayer(ctx, view.Settings());
         PaintScene(ctx);
         report = std::move(ctx.Report);
     }
@@ -122,6 +123,7 @@ void QuickPrint(CPlintharView& view)
         if (!page.begin(&printer))
             return;
         PaintContext ctx{page, window, view.size(), view.State(), view.Settings()};
+        SettleQuickPrintActiveLayer(ctx, view.Settings());
         // The printable area, origin at its top left, in the printer's pixels.
         PaintQuickPrintPage(ctx, QRect(0, 0, printer.width(), printer.height()));
         report = std::move(ctx.Report);

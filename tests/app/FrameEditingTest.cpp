@@ -326,14 +326,14 @@ TEST_F(FrameEditingTest, KeysWalkTheSelectionAndEchoToTheLog)
         char typed; // a character instead of `key`
         QString after;
         QStringList log;
-        bool repaints;
+        bool repaints; // a key that changes nothing paints nothing
     };
     const Case cases[] = {
         {"- from 2", 4, 2, {}, '-', "0 1* 2 3", {"Char -", "Layer 0", "Brick index 1", "X 1", "Y 11"}, true},
         {"+ from 2", 4, 2, {}, '+', "0 1 2 3*", {"Char +", "Layer 0", "Brick index 3", "X 3", "Y 13"}, true},
-        {"+ at the last", 4, 3, {}, '+', "0 1 2 3*", {"Char +", "Layer 0", "Brick index 3", "X 3", "Y 13"}, true},
+        {"+ at the last", 4, 3, {}, '+', "0 1 2 3*", {"Char +", "Layer 0", "Brick index 3", "X 3", "Y 13"}, false},
         {"+ from 0", 4, 0, {}, '+', "0 1* 2 3", {"Char +", "Layer 0", "Brick index 1", "X 1", "Y 11"}, true},
-        {"- at the first", 4, 0, {}, '-', "0* 1 2 3", {"Char -"}, true},
+        {"- at the first", 4, 0, {}, '-', "0* 1 2 3", {"Char -"}, false},
         {"- with none", 4, -1, {}, '-', "0 1 2 3*", {"Char -"}, true},
         {"+ with none", 4, -1, {}, '+', "0 1 2 3*", {"Char +", "Layer 0", "Brick index 3", "X 3", "Y 13"}, true},
         {"Page Down with none", 4, -1, Qt::Key_PageDown, 0, "0 1 2 3*", {"VK_NEXT Page Down"}, true},
@@ -346,7 +346,7 @@ TEST_F(FrameEditingTest, KeysWalkTheSelectionAndEchoToTheLog)
          {"VK_END", "Select last brick", "Brick index 3", "Layer 0", "X 3", "Y 13"}, true},
         {"Delete the middle one", 3, 1, Qt::Key_Delete, 0, "0 2*", {"VK_DELETE"}, true},
         {"Delete the last one", 3, 2, Qt::Key_Delete, 0, "0 1*", {"VK_DELETE"}, true},
-        {"Delete with none", 3, -1, Qt::Key_Delete, 0, "0 1 2", {"VK_DELETE"}, true},
+        {"Delete with none", 3, -1, Qt::Key_Delete, 0, "0 1 2", {"VK_DELETE"}, false},
         {"Left moves the last of two", 2, -1, Qt::Key_Left, 0, "0 0", {"VK_LEFT", "X 0"}, true},
         {"Right on one unselected brick", 1, -1, Qt::Key_Right, 0, "0", {"VK_RIGHT"}, false},
         {"Down moves the selected one", 4, 1, Qt::Key_Down, 0, "0 1* 2 3", {"VK_DOWN", "Y 12"}, true},

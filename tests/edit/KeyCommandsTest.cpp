@@ -15,7 +15,7 @@ struct Keys {
     NewWindowSettings Settings;
     DrawingState View;
     RecordingPrompts Prompts;
-    Refresh Type(QChar c) { return OnChar(View, Settings, Prompts, {}, c); }
+    void Type(QChar c) { return OnChar(View, Settings, Prompts, {}, c); }
     QStringList Log() { return View.DebugLog.Lines(); }
 };
 
@@ -24,7 +24,7 @@ TEST(KeyCommands, SampleTurnsLogWithoutTrimming)
     Keys k;
     for (int i = 0; i < 8; ++i)
         k.Type(QChar('x'));
-    EXPECT_EQ(k.Type(QChar('f')), Refresh::PaintNow);
+    k.Type(QChar('f'));
     EXPECT_EQ(k.View.SampleRotation(), 7);
     ASSERT_EQ(k.Log().size(), 10);
     EXPECT_EQ(k.Log()[8], QStringLiteral("Char f"));
@@ -39,10 +39,10 @@ TEST(KeyCommands, SampleTurnsLogWithoutTrimming)
 TEST(KeyCommands, DigitsChooseStylesAndOtherCharactersOnlyLog)
 {
     Keys k;
-    EXPECT_EQ(k.Type(QChar('7')), Refresh::PaintNow);
+    k.Type(QChar('7'));
     EXPECT_EQ(k.Settings.CurrentStyle(), 7);
-    EXPECT_EQ(k.Type(QChar('F')), Refresh::None);
-    EXPECT_EQ(k.Type(QChar(0x20AC)), Refresh::None);
+    k.Type(QChar('F'));
+    k.Type(QChar(0x20AC));
     EXPECT_EQ(k.Log(), (QStringList{"Char 7", "Char F", QString("Char ") + QChar(0x20AC)}));
     EXPECT_EQ(k.View.SampleRotation(), 3);
 }
@@ -52,12 +52,12 @@ TEST(KeyCommands, LayerKeysStayInsideTheLayersInUse)
     Keys k;
     TestLayers(k.View).InsertLayer(1, DrawingLayer(QStringLiteral("1")));
     TestLayers(k.View).InsertLayer(2, DrawingLayer(QStringLiteral("2")));
-    EXPECT_EQ(k.Type(QChar('l')), Refresh::None);
-    EXPECT_EQ(k.Type(QChar('o')), Refresh::RequestRedraw);
+    k.Type(QChar('l'));
+    k.Type(QChar('o'));
     k.Type(QChar('o'));
     EXPECT_EQ(k.Settings.ActiveLayer(), 2);
-    EXPECT_EQ(k.Type(QChar('o')), Refresh::None);
-    EXPECT_EQ(k.Type(QChar('l')), Refresh::RequestRedraw);
+    k.Type(QChar('o'));
+    k.Type(QChar('l'));
     EXPECT_EQ(k.Settings.ActiveLayer(), 1);
 }
 
@@ -83,23 +83,23 @@ TEST(KeyCommands, FunctionKeysShiftTheDisplay)
     for (Case c : {Case{ViewKey::F7, "VK_F7 Display Y +20", 0, -20}, Case{ViewKey::F12, "VK_F12 Disp X +20", 20, -20},
                    Case{ViewKey::F8, "VK_F8 Display Y -20", 20, 0}, Case{ViewKey::F11, "VK_F11 Disp X -20", 0, 0},
                    Case{ViewKey::F7, "VK_F7 Display Y +20", 0, -20}, Case{ViewKey::F9, "VK_F9 zero display", 0, 0}}) {
-        EXPECT_EQ(OnKeyDown(k.View, k.Settings, c.Key), Refresh::RequestRedraw);
+        OnKeyDown(k.View, k.Settings, c.Key);
         EXPECT_EQ(k.Log().last(), QString::fromLatin1(c.Line));
         EXPECT_EQ(k.Settings.DisplayOffsetX(), c.X);
         EXPECT_EQ(k.Settings.DisplayOffsetY(), c.Y);
     }
-    EXPECT_EQ(OnKeyDown(k.View, k.Settings, ViewKey::F2), Refresh::None);
+    OnKeyDown(k.View, k.Settings, ViewKey::F2);
     EXPECT_EQ(k.Log().last(), QStringLiteral("VK_F2"));
 }
 
 TEST(KeyCommands, TogglesAndViewModes)
 {
     Keys k;
-    EXPECT_EQ(ToggleSnapToGrid(k.Settings), Refresh::None);
+    ToggleSnapToGrid(k.Settings);
     EXPECT_FALSE(k.Settings.SnapToGrid());
-    EXPECT_EQ(ToggleShowGrid(k.Settings), Refresh::RequestRedraw);
+    ToggleShowGrid(k.Settings);
     EXPECT_TRUE(k.Settings.ShowGrid());
-    EXPECT_EQ(SetViewMode(k.View, 2), Refresh::RequestRedraw);
+    SetViewMode(k.View, 2);
     EXPECT_EQ(k.View.ViewMode, 2);
 }
 

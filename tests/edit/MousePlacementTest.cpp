@@ -17,8 +17,8 @@ struct Editor {
     DrawingState View;
     RecordingPrompts Prompts;
 
-    Refresh Click(QPoint at) { return Drag(at, at); }
-    Refresh Drag(QPoint from, QPoint to)
+    void Click(QPoint at) { return Drag(at, at); }
+    void Drag(QPoint from, QPoint to)
     {
         OnLeftButtonDown(View, from);
         return OnLeftButtonUp(View, Settings, Prompts, to);
@@ -47,7 +47,7 @@ TEST(MousePlacement, ClicksMapBackThroughTheProjection)
                    Case{{700, 300}, false, 70, -70}, Case{{500, 300}, false, -70, 70}}) {
         Editor e;
         e.Settings.SetSnapToGrid(c.Snap);
-        EXPECT_EQ(e.Click(c.At), Refresh::PaintNow);
+        e.Click(c.At);
         ASSERT_EQ(e.Bricks().size(), 1u);
         EXPECT_EQ(e.Bricks()[0].X, c.X) << c.At.x() << "," << c.At.y() << " snap " << c.Snap;
         EXPECT_EQ(e.Bricks()[0].Y, c.Y);
@@ -86,7 +86,7 @@ TEST(MousePlacement, EmptyActiveSlotShowsItsMessageAndPlacesNothing)
 {
     Editor e;
     e.Settings.SetActiveLayer(3);
-    EXPECT_EQ(e.Click({600, 400}), Refresh::None);
+    e.Click({600, 400});
     EXPECT_EQ(e.Settings.ActiveLayer(), 0);
     ASSERT_EQ(e.Prompts.Texts().size(), 1);
     EXPECT_EQ(e.Prompts.Texts()[0], QStringLiteral("The drawing has no layers.\n\nThe ActiveLayer has been\nreset to level zero.\n\nCreate a new layer using the Layer Manager."));
@@ -110,9 +110,9 @@ TEST(MousePlacement, ClicksOutOfReachPlaceNothingButRepaint)
 {
     Editor e;
     e.Settings.SetDisplayOffsetY(-10);
-    EXPECT_EQ(e.Click({600, -5}), Refresh::PaintNow); // above the top by more than the lift
+    e.Click({600, -5}); // above the top by more than the lift
     e.Settings.SetDisplayOffsetX(-40000);
-    EXPECT_EQ(e.Click({600, 400}), Refresh::PaintNow); // 32000 pixels or more to the side
+    e.Click({600, 400}); // 32000 pixels or more to the side
     EXPECT_TRUE(e.Bricks().empty());
 
     Editor high; // levels so extreme that no position could hold the click
@@ -134,7 +134,7 @@ TEST(MousePlacement, DragsOnTheHandlesTurnTheSample)
                    Case{{115, 60}, {130, 30}, 16}, // top, rule 1: SpinBack
                    Case{{110, 160}, {130, 140}, 22}}) { // bottom, rule 2: SpinForward
         Editor e;
-        EXPECT_EQ(e.Drag(c.From, c.To), Refresh::PaintNow);
+        e.Drag(c.From, c.To);
         EXPECT_EQ(e.View.SampleRotation(), c.Code) << c.From.x() << "," << c.From.y();
         EXPECT_TRUE(e.Bricks().empty());
     }
@@ -147,7 +147,7 @@ TEST(MousePlacement, DragsOnTheHandlesTurnTheSample)
 TEST(MousePlacement, LongDragsPanInStepsOfTwenty)
 {
     Editor e;
-    EXPECT_EQ(e.Drag({600, 400}, {645, 400}), Refresh::RequestRedraw);
+    e.Drag({600, 400}, {645, 400});
     EXPECT_EQ(e.Settings.DisplayOffsetX(), 40);
     e.Drag({600, 400}, {600, 379});
     EXPECT_EQ(e.Settings.DisplayOffsetY(), -20);
@@ -160,7 +160,7 @@ TEST(MousePlacement, InputLockDropsTheRelease)
 {
     Editor e;
     e.Settings.SetInputLock(true);
-    EXPECT_EQ(e.Drag({600, 400}, {700, 400}), Refresh::None);
+    e.Drag({600, 400}, {700, 400});
     EXPECT_EQ(e.View.ReleasePoint, QPoint());
     EXPECT_EQ(e.Settings.DisplayOffsetX(), 0);
     EXPECT_EQ(e.View.PressPoint, QPoint(600, 400)); // the press is stored regardless

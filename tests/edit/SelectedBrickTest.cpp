@@ -41,7 +41,7 @@ TEST(SelectedBrick, InsertBesideStepsByTheExtentAndHalfTheMortar)
     for (const Case& c : cases) {
         OneBrick b;
         b.Settings.SetMortarWidth(c.Mortar);
-        EXPECT_EQ(InsertBeside(b.View, b.Settings, c.Where), Refresh::RequestRedraw);
+        InsertBeside(b.View, b.Settings, c.Where);
         ASSERT_EQ(b.Bricks().size(), 2u);
         EXPECT_EQ(b.Bricks()[0], c.First) << int(c.Where);
         EXPECT_EQ(b.Bricks()[1], c.Second) << int(c.Where);
@@ -68,7 +68,7 @@ TEST(SelectedBrick, RepeatedInsertsLayARowWithTheSampleAndCurrentStyle)
     EXPECT_EQ(unknown.Bricks()[1].Y, 2000 + 215 / 4 + 5);
 
     OneBrick none(0);
-    EXPECT_EQ(InsertBeside(none.View, none.Settings, Side::Behind), Refresh::None);
+    InsertBeside(none.View, none.Settings, Side::Behind);
     EXPECT_EQ(none.Bricks().size(), 1u);
     EXPECT_TRUE(none.Prompts.Texts().isEmpty());
 }
@@ -82,7 +82,7 @@ TEST(SelectedBrick, TurningNeedsASelection)
     EXPECT_EQ(b.Bricks()[0].Rotation, 3);
 
     OneBrick none(0);
-    EXPECT_EQ(TurnSelectedBrick(none.View, none.Settings, none.Prompts, Turn::SpinBack), Refresh::None);
+    TurnSelectedBrick(none.View, none.Settings, none.Prompts, Turn::SpinBack);
     EXPECT_EQ(none.Prompts.Texts(), QStringList{"No brick is selected !"});
 }
 
@@ -112,14 +112,14 @@ TEST(SelectedBrick, RestyleGivesTheBrickTheCurrentStyleWhicheverWayTheChooserClo
 TEST(SelectedBrick, SyncCopiesStyleAndOrientationToTheSample)
 {
     OneBrick b(1, 9, 17);
-    EXPECT_EQ(SyncStyleToSelectedBrick(b.View, b.Settings), Refresh::RequestRedraw);
+    SyncStyleToSelectedBrick(b.View, b.Settings);
     EXPECT_EQ(b.Settings.CurrentStyle(), 9);
     EXPECT_EQ(b.View.SampleFaces(), (FacePair{4, 1}));
     EXPECT_EQ(b.View.SampleRotation(), 17);
     EXPECT_EQ(b.View.SampleWidth, 100.0f);
 
     OneBrick none(0, 9, 17);
-    EXPECT_EQ(SyncStyleToSelectedBrick(none.View, none.Settings), Refresh::None);
+    SyncStyleToSelectedBrick(none.View, none.Settings);
     EXPECT_EQ(none.Settings.CurrentStyle(), 0);
 }
 

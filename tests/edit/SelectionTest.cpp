@@ -39,7 +39,7 @@ TEST(Selection, PlusAndMinusWalkOneBrickAndLogIt)
 {
     struct Case {
         int Count, Selected;
-        Refresh (*Walk)(DrawingState&, const SharedSettings&);
+        void (*Walk)(DrawingState&, const SharedSettings&);
         std::vector<int> After;
         QString IndexLine; // empty when nothing is logged
     };
@@ -55,7 +55,7 @@ TEST(Selection, PlusAndMinusWalkOneBrickAndLogIt)
     };
     for (const Case& c : cases) {
         Layer0 d(c.Count, c.Selected);
-        EXPECT_EQ(c.Walk(d.View, d.Settings), Refresh::RequestRedraw);
+        c.Walk(d.View, d.Settings);
         EXPECT_EQ(d.Selected(), c.After) << c.Count << " " << c.Selected;
         if (c.IndexLine.isEmpty()) {
             EXPECT_TRUE(d.Log().isEmpty());
@@ -77,13 +77,12 @@ TEST(Selection, PageKeysMoveTenBricksAndStopAtTheEnds)
     for (Case c : {Case{20, 15, true, 5}, Case{20, 15, false, 19}, Case{4, -1, false, 3},
                    Case{4, -1, true, 0}, Case{20, -1, true, 10}}) {
         Layer0 d(c.Count, c.Selected);
-        EXPECT_EQ(c.Up ? SelectTenBack(d.View, d.Settings) : SelectTenOn(d.View, d.Settings),
-                  Refresh::RequestRedraw);
+        c.Up ? SelectTenBack(d.View, d.Settings) : SelectTenOn(d.View, d.Settings);
         EXPECT_EQ(d.Selected(), std::vector<int>{c.After}) << c.Count << " " << c.Selected << " " << c.Up;
         EXPECT_TRUE(d.Log().isEmpty());
     }
     Layer0 empty(0);
-    EXPECT_EQ(SelectTenOn(empty.View, empty.Settings), Refresh::None);
+    SelectTenOn(empty.View, empty.Settings);
 }
 
 TEST(Selection, HomeAndEndSelectTheEnds)
@@ -95,14 +94,14 @@ TEST(Selection, HomeAndEndSelectTheEnds)
     SelectFirstBrick(d.View, d.Settings);
     EXPECT_EQ(d.Selected(), std::vector<int>{0});
     Layer0 none(0);
-    EXPECT_EQ(SelectFirstBrick(none.View, none.Settings), Refresh::None);
+    SelectFirstBrick(none.View, none.Settings);
     EXPECT_EQ(none.Log(), QStringList{"No bricks on layer 0"});
 }
 
 TEST(Selection, ArrowsMoveTheSelectedOrElseTheLastBrick)
 {
     Layer0 one(1);
-    EXPECT_EQ(MoveSelectedBrick(one.View, one.Settings, Nudge::Right), Refresh::None);
+    MoveSelectedBrick(one.View, one.Settings, Nudge::Right);
     EXPECT_EQ(one.Bricks()[0].X, 0);
 
     Layer0 two(2);
@@ -118,7 +117,7 @@ TEST(Selection, ArrowsMoveTheSelectedOrElseTheLastBrick)
     EXPECT_EQ(sel.Bricks()[0].X, -1);
     EXPECT_EQ(sel.Bricks()[0].Y, 101);
     sel.Settings.SetInputLock(true);
-    EXPECT_EQ(MoveSelectedBrick(sel.View, sel.Settings, Nudge::Left), Refresh::None);
+    MoveSelectedBrick(sel.View, sel.Settings, Nudge::Left);
 }
 
 TEST(Selection, DeleteHandsTheSelectionOnAndCutTakesTheLastBrick)
@@ -135,7 +134,7 @@ TEST(Selection, DeleteHandsTheSelectionOnAndCutTakesTheLastBrick)
     EXPECT_EQ(last.Selected(), std::vector<int>{1});
 
     Layer0 none(3);
-    EXPECT_EQ(DeleteSelectedBrick(none.View, none.Settings), Refresh::RequestRedraw);
+    DeleteSelectedBrick(none.View, none.Settings);
     EXPECT_EQ(none.Bricks().size(), 3u);
 
     Layer0 single(1, 0);
@@ -143,7 +142,7 @@ TEST(Selection, DeleteHandsTheSelectionOnAndCutTakesTheLastBrick)
     EXPECT_TRUE(single.Bricks().empty());
 
     Layer0 cut(3, 0);
-    EXPECT_EQ(RemoveLastBrick(cut.View, cut.Settings), Refresh::RequestRedraw);
+    RemoveLastBrick(cut.View, cut.Settings);
     EXPECT_EQ(cut.Bricks().size(), 2u);
     EXPECT_EQ(cut.Selected(), std::vector<int>{0});
 }
@@ -153,11 +152,11 @@ TEST(Selection, NoActiveLayerMeansNothingHappens)
     for (int active : {1, -1, 50, INT32_MIN}) {
         Layer0 d(2, 0);
         d.Settings.SetActiveLayer(active);
-        EXPECT_EQ(SelectNextBrick(d.View, d.Settings), Refresh::None);
-        EXPECT_EQ(SelectTenBack(d.View, d.Settings), Refresh::None);
-        EXPECT_EQ(DeleteSelectedBrick(d.View, d.Settings), Refresh::None);
-        EXPECT_EQ(RemoveLastBrick(d.View, d.Settings), Refresh::None);
-        EXPECT_EQ(MoveSelectedBrick(d.View, d.Settings, Nudge::Up), Refresh::None);
+        SelectNextBrick(d.View, d.Settings);
+        SelectTenBack(d.View, d.Settings);
+        DeleteSelectedBrick(d.View, d.Settings);
+        RemoveLastBrick(d.View, d.Settings);
+        MoveSelectedBrick(d.View, d.Settings, Nudge::Up);
         EXPECT_EQ(d.Bricks().size(), 2u);
     }
 }

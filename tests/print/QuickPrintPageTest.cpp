@@ -49,6 +49,8 @@ protected:
         QPainter page(&Page);
         QPainter window(&Window);
         PaintContext ctx{page, window, Window.size(), View, Settings};
+        // Quick print stores what the page leaves ActiveLayer with before it prints.
+        SettleQuickPrintActiveLayer(ctx, Settings);
         PaintQuickPrintPage(ctx, Page.rect());
         Apply(ctx.Report);
     }
@@ -56,7 +58,7 @@ protected:
     // What quick print does with a page's report once the page is done.
     void Apply(const PaintReport& report)
     {
-        ApplyPaintReport(report, View, Settings);
+        LogPaintLines(report, View);
         ShowPaintMessages(report.Messages, Prompts);
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A drawing window for the painter tests: its view, the settings, scripted
-// prompts and an image that stands for its client area. What a paint reports
-// is applied and shown as the window applies and shows it.
+// prompts and an image that stands for its client area. ActiveLayer is settled
+// before a paint and what the paint reports is shown after it, as the window does.
 
 #include "support/DocumentTestAccess.h"
 #include "support/NewWindowSettings.h"
@@ -31,7 +31,8 @@ protected:
     }
 
     // Runs `paint` with a context whose surface and window are both the
-    // image, then applies its report and shows its messages to Prompts.
+    // image, after settling ActiveLayer; then logs its report's lines and
+    // shows its messages to Prompts.
     template <class Painting>
     auto Paint(Painting paint)
     {
@@ -39,11 +40,12 @@ protected:
         auto result = [&] {
             QPainter painter(&Image);
             PaintContext ctx{painter, painter, Image.size(), View, Settings};
+            SettleSceneActiveLayer(ctx, Settings);
             auto painted = paint(ctx);
             report = std::move(ctx.Report);
             return painted;
         }();
-        ApplyPaintReport(report, View, Settings);
+        LogPaintLines(report, View);
         ShowPaintMessages(report.Messages, Prompts);
         return result;
     }

@@ -76,7 +76,6 @@ TEST_P(SceneBandsTest, BandsGiveThePixelsAndTheReportOfOnePaint)
     EXPECT_EQ(bands, single);
     EXPECT_EQ(many.Messages, one.Messages);
     EXPECT_EQ(many.LogLines, one.LogLines);
-    EXPECT_EQ(many.ActiveLayer, one.ActiveLayer);
     if (c.MissingStyles || c.EmptyCatalogue) {
         EXPECT_FALSE(one.LogLines.isEmpty()) << "the case should have had something to report";
     }
