@@ -2,18 +2,21 @@
 
 #include "app/CChildFrame.h"
 #include "filecommands/DiskWatch.h"
+#include "filecommands/DocumentManager.h"
 #include "files/DrawingRecovery.h"
 #include "view/CPlintharView.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 
-CChildFrame::CChildFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
-                         const QString& title, QWidget* parent)
-    : QMdiSubWindow(parent)
+CChildFrame::CChildFrame(DocumentManager& documents, SharedSettings& settings, Prompts& prompts,
+                         FileChooser& chooser, const QString& title, QWidget* parent)
+    : QMdiSubWindow(parent), Documents(documents), Drawing(documents.Open())
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    DrawingView = new CPlintharView(settings, prompts, chooser, this);
+    DrawingView = new CPlintharView(Drawing, settings, prompts, chooser, this);
+    // The drawing closes once nothing of its view is left.
+    connect(DrawingView, &QObject::destroyed, [&documents, &drawing = Drawing] { documents.Release(drawing); });
     setWidget(DrawingView);
     Title = title;
     DrawingView->State().Document.SetTitle(title);
@@ -48,16 +51,14 @@ void CChildFrame::SetDocumentTitle(const QString& title)
 
 void CChildFrame::KeepRecoveryIn(RecoveryStore& store)
 {
-    if (DrawingKeeper)
+    if (Drawing.Recovery())
         return;
-    DrawingKeeper = new DrawingRecovery(store, DrawingView->State().Document, this);
+    DrawingRecovery& keeper = Documents.KeepRecoveryIn(Drawing, store);
     // Never while the picture is painted: a write then waits for the paint to end.
-    DrawingKeeper->Busy = [view = DrawingView] { return view->IsPainting(); };
-    DrawingKeeper->FileState = [view = DrawingView] {
-        const DiskWatch& disk = view->FileOnDisk();
-        return disk.Path() == view->State().DrawingPath() ? disk.Known().ToJson() : QJsonObject();
-    };
+    keeper.Busy = [view = QPointer<CPlintharView>(DrawingView)] { return view && view->IsPainting(); };
 }
+
+DrawingRecovery* CChildFrame::Recovery() const { return Drawing.Recovery(); }
 
 void CChildFrame::ShowTitle()
 {
@@ -66,9 +67,8 @@ void CChildFrame::ShowTitle()
 
 CChildFrame::~CChildFrame()
 {
-    // The window goes, and its drawing with it: its recovery file goes first.
-    delete DrawingKeeper;
-    // The view and its drawing outlive this body (they are children).
+    // The window goes, and its drawing with it once the view is gone (its
+    // recovery file first): the view outlives this body (it is a child).
     disconnect(&DrawingView->State().Document, nullptr, this, nullptr);
     disconnect(DrawingView, nullptr, this, nullptr);
 }

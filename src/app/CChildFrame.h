@@ -1,11 +1,14 @@
 #pragma once
-// A drawing window: an MDI child frame holding one view, titled with the
-// view's document title and an asterisk while the drawing has unsaved changes.
+// A drawing window: an MDI child frame holding one view of a drawing that the
+// document manager keeps, titled with the document title and an asterisk
+// while the drawing has unsaved changes.
 
 #include <QMdiSubWindow>
 
 class CPlintharView;
+class DocumentManager;
 class DrawingRecovery;
+class ManagedDrawing;
 class RecoveryStore;
 class SharedSettings;
 class Prompts;
@@ -14,7 +17,8 @@ class FileChooser;
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
-    CChildFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
+    // Shows a new drawing of `documents`, which closes when this window's view goes.
+    CChildFrame(DocumentManager& documents, SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
                 const QString& title, QWidget* parent = nullptr);
     ~CChildFrame() override;
 
@@ -27,7 +31,7 @@ public:
     // Keeps the drawing's unsaved changes in `store` from now on, until the window goes.
     void KeepRecoveryIn(RecoveryStore& store);
     // Null unless KeepRecoveryIn was called.
-    DrawingRecovery* Recovery() const { return DrawingKeeper; }
+    DrawingRecovery* Recovery() const;
 
     // Set once the save question has been answered for this close (Exit asks
     // for every window first), so that closing does not ask again.
@@ -39,7 +43,8 @@ protected:
 private:
     void ShowTitle();
 
+    DocumentManager& Documents;
+    ManagedDrawing& Drawing;
     CPlintharView* DrawingView;
     QString Title;
-    DrawingRecovery* DrawingKeeper = nullptr;
 };

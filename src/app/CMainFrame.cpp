@@ -89,7 +89,7 @@ CChildFrame* CMainFrame::NewDrawingWindow()
 {
     // Every new drawing window starts the shared settings afresh.
     Shared.ResetForNewView();
-    auto* child = new CChildFrame(Shared, UserPrompts, Chooser,
+    auto* child = new CChildFrame(Documents, Shared, UserPrompts, Chooser,
                                   QStringLiteral("Plinthar%1").arg(NextDocumentNumber++));
     Mdi->addSubWindow(child);
     child->View()->PostToOwner = [this](CommandId id) { PostCommand(id); };

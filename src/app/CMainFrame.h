@@ -6,6 +6,7 @@
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
 #include "commands/CommandTarget.h"
+#include "filecommands/DocumentManager.h"
 
 #include <QMainWindow>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     CChildFrame* ActiveChild() const;
     CPlintharView* ActiveView() const;
     QList<CChildFrame*> Children() const;
+    // The drawings the windows show.
+    const DocumentManager& OpenDrawings() const { return Documents; }
     QMdiArea* Area() const { return Mdi; }
     QToolBar* MainToolbar() const { return Toolbar; }
     FrameStatusBar* Status() const { return StatusPanes; }
@@ -112,6 +115,8 @@ private:
     Prompts& UserPrompts;
     FileChooser& Chooser;
     CommandTarget* Application;
+    // The open drawings, which outlive the windows that show them.
+    DocumentManager Documents;
     QMdiArea* Mdi;
     QToolBar* Toolbar = nullptr;
     FrameStatusBar* StatusPanes;

@@ -82,9 +82,21 @@ private:
     ActionKind Kind;
 };
 
-CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
-                             QWidget* parent)
-    : QWidget(parent), Shared(settings), UserPrompts(prompts), Chooser(chooser)
+CPlintharView::CPlintharView(ManagedDrawing& drawing, SharedSettings& settings, Prompts& prompts,
+                             FileChooser& chooser, QWidget* parent)
+    : CPlintharView(nullptr, &drawing, settings, prompts, chooser, parent)
+{
+}
+
+CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileChooser& chooser, QWidget* parent)
+    : CPlintharView(std::make_unique<ManagedDrawing>(), nullptr, settings, prompts, chooser, parent)
+{
+}
+
+CPlintharView::CPlintharView(std::unique_ptr<ManagedDrawing> own, ManagedDrawing* drawing,
+                             SharedSettings& settings, Prompts& prompts, FileChooser& chooser, QWidget* parent)
+    : QWidget(parent), Shared(settings), OwnDrawing(std::move(own)), Shown(drawing ? *drawing : *OwnDrawing),
+      Drawing(Shown.State), UserPrompts(prompts), Chooser(chooser), Disk(Shown.Disk)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -131,6 +143,10 @@ CPlintharView::~CPlintharView()
     // A width dialog still open goes with its drawing window, storing nothing.
     delete GridWidthDialog.data();
     delete MortarWidthDialog.data();
+    // The debug log and any other window over the view go while the drawing
+    // they show is still there: a view on its own keeps it as a member.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    LogWindow = nullptr;
 }
 
 void CPlintharView::ReportFileError(const QString& line)

@@ -1,14 +1,16 @@
 #pragma once
-// A drawing window's view: owns the drawing (DrawingState), paints it into a
-// back buffer, turns mouse and key events into editing commands and runs the
-// view's menu commands. It repaints because the drawing, the shared settings
-// or the drawing's state say they changed.
+// A drawing window's view: the canvas of one open drawing (held by the
+// document manager). It paints the drawing into a back buffer at its zoom,
+// turns mouse and key events into editing commands and runs the view's menu
+// commands. It repaints because the drawing, the shared settings or the
+// drawing's state say they changed.
 
 #include "commands/CommandTarget.h"
 #include "dialogs/LayerTreeImages.h"
 #include "edit/BrickGroup.h"
 #include "edit/SelectedBrick.h"
 #include "filecommands/DiskWatch.h"
+#include "filecommands/DocumentManager.h"
 #include "filecommands/FileCommandContext.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
@@ -33,10 +35,16 @@ class Progress;
 class CPlintharView : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
+    // The canvas of `drawing`, which outlives it.
+    CPlintharView(ManagedDrawing& drawing, SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
+                  QWidget* parent = nullptr);
+    // A view on its own (tests, benchmarks) keeps a new drawing of its own.
     CPlintharView(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
                   QWidget* parent = nullptr);
     ~CPlintharView() override;
 
+    // The drawing this window shows.
+    ManagedDrawing& Document() { return Shown; }
     DrawingState& State() { return Drawing; }
     // Which file a command could not open or write, and why: to the debug log
     // and the status bar, beside a box whose words stay as they are.
@@ -104,7 +112,7 @@ public:
     // when none does. The main window sets it; until then there is none.
     std::function<bool(const QString& path)> ShowOtherWindowOf;
 
-    // The watch on this drawing's file.
+    // The watch on this drawing's file, which the drawing keeps.
     DiskWatch& FileOnDisk() { return Disk; }
 
     // The message boxes of this view, for the dialogs it opens.
@@ -190,13 +198,19 @@ private:
     // by moving the display offsets.
     void ZoomAbout(double factor, QPointF windowPoint);
 
+    CPlintharView(std::unique_ptr<ManagedDrawing> own, ManagedDrawing* drawing, SharedSettings& settings,
+                  Prompts& prompts, FileChooser& chooser, QWidget* parent);
+
     SharedSettings& Shared;
-    DrawingState Drawing;
+    // Set only for a view on its own.
+    std::unique_ptr<ManagedDrawing> OwnDrawing;
+    ManagedDrawing& Shown;
+    DrawingState& Drawing;
     // Follows the drawing's changes so that a paint redraws only what changed.
     SceneRepaint Repaint{Drawing, Shared};
     Prompts& UserPrompts;
     FileChooser& Chooser;
-    DiskWatch Disk;
+    DiskWatch& Disk;
     // A question about the file on disk waits while a paint, a modal box or
     // a file command runs, and is tried again after this.
     QTimer DiskQuestionRetry;

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -283,6 +284,30 @@ TEST_F(MainFrameTest, EachNewDrawingWindowStartsTheSharedSettingsAfresh)
     settings.SetGridWidth(230);
     frame.ActiveView()->RunCommand(CommandId::PaintNowCommand);
     EXPECT_EQ(settings.GridWidth(), 230);
+}
+
+TEST_F(MainFrameTest, EachWindowIsTheCanvasOfADrawingTheFrameKeepsUntilTheWindowCloses)
+{
+    CMainFrame& frame = Start();
+    frame.RouteCommand(CommandId::NewWindow);
+    ASSERT_EQ(frame.Children().size(), 2);
+    const DocumentManager& drawings = frame.OpenDrawings();
+    ASSERT_EQ(drawings.Count(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        CPlintharView& view = *frame.Children()[int(i)]->View();
+        EXPECT_EQ(&view.Document(), &drawings.At(i));
+        EXPECT_EQ(&view.State(), &drawings.At(i).State);
+        EXPECT_EQ(&view.FileOnDisk(), &drawings.At(i).Disk);
+    }
+    ManagedDrawing& second = drawings.At(1);
+    Layer0(*frame.Children()[0]->View()).Bricks = {PlacedBrick{.X = 5}};
+    const QPointer<CPlintharDoc> closing(&drawings.At(0).State.Document);
+    frame.Children()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull()) << "the drawing went with its window";
+    ASSERT_EQ(drawings.Count(), 1u);
+    EXPECT_EQ(&drawings.At(0), &second);
+    EXPECT_EQ(&frame.ActiveView()->Document(), &second);
 }
 
 TEST_F(MainFrameTest, StartWithADrawingNamedOnTheCommandLineReadsIt)
