@@ -2,6 +2,7 @@
 
 #include "view/BackBuffer.h"
 #include "view/ExportPictureCommand.h"
+#include "view/GroupCommands.h"
 #include "view/LogList.h"
 #include "view/OverlapsCommand.h"
 #include "view/ViewCursor.h"
@@ -449,7 +450,7 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::EditRedo: return Drawing.Document.UndoStack().canRedo();
     case CommandId::ChooseLayer: return bool(ChooseLayer);
     case CommandId::SelectStyle: return bool(ChooseStyle);
-    default: return false;
+    default: return HandlesGroupCommand(*this, id);
     }
 }
 
@@ -466,7 +467,10 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::StyleSave: SaveStyles(files); break;
     case CommandId::StyleSaveAs: SaveStylesAs(files); break;
     case CommandId::SyncStyle: Apply(SyncStyleToSelectedBrick(Drawing, Shared)); break;
-    case CommandId::EditCut: Apply(RemoveLastBrick(Drawing, Shared)); break;
+    case CommandId::EditCut:
+        if (!CutGroup(*this))
+            Apply(RemoveLastBrick(Drawing, Shared));
+        break;
     case CommandId::EditUndo: UndoOrRedo(false); break;
     case CommandId::EditRedo: UndoOrRedo(true); break;
     case CommandId::SnapToGrid: Apply(ToggleSnapToGrid(Shared)); break;
@@ -515,7 +519,7 @@ void CPlintharView::RunCommand(CommandId id)
             Shared.CurrentStyle = ValidStyleId(Drawing.TheBrickTypes, Shared.CurrentStyle);
         }
         break;
-    default: break;
+    default: RunGroupCommand(*this, id); break;
     }
 }
 

@@ -38,6 +38,7 @@ public:
     ~CPlintharView() override;
 
     DrawingState& State() { return Drawing; }
+    const DrawingState& State() const { return Drawing; }
     // Which file a command could not open or write, and why: to the debug log
     // and the status bar, beside a box whose words stay as they are.
     void ReportFileError(const QString& line);
@@ -75,6 +76,11 @@ public:
     // Zooms to the nearest allowed factor about the scene's origin and asks for
     // one repaint; nothing when the factor does not change.
     void SetZoomFactor(double factor);
+
+    // The point of the scene, in its screen coordinates at Actual Size, that
+    // the window shows at `windowPoint` through the zoom: every mapping of the
+    // pointer onto the drawing, for placing, picking and pasting, goes through here.
+    QPointF ScenePointOf(QPointF windowPoint) const;
 
     // The bricks the Select tool chose; empty until it chooses some.
     const BrickGroup& Group() const { return ChosenBricks; }
@@ -167,10 +173,6 @@ private:
     void Apply(Refresh refresh);
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
-    // The point of the scene, in its screen coordinates at Actual Size, that
-    // the window shows at `windowPoint` through the zoom: every mapping of the
-    // pointer onto the drawing, for placing and for picking, goes through here.
-    QPointF ScenePointOf(QPointF windowPoint) const;
     // Ctrl+click: selects the brick drawn topmost under the pointer.
     void SelectUnderPointer(QPointF pointer);
     // The zoom of this window about the scene's origin as the offsets now put it.
