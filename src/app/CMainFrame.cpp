@@ -22,6 +22,8 @@
 #include "platform/Prompts.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -65,6 +67,9 @@ CMainFrame::CMainFrame(SharedSettings& settings, Prompts& prompts, FileChooser& 
     BuildAccelerators();
     BuildTabListButton();
 
+    // Paste is enabled by what the Clipboard holds, whoever put it there.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommandUi(); });
+
     Recent.Load();
     resize(1280, 800);
     UpdateCommandUi();
@@ -100,6 +105,8 @@ CChildFrame* CMainFrame::NewDrawingWindow()
         return other != nullptr;
     };
     connect(child->View(), &CPlintharView::UndoStateChanged, this, [this] { UpdateCommandUi(); });
+    // The commands on the group are enabled by the group.
+    connect(child->View(), &CPlintharView::GroupChanged, this, [this] { UpdateCommandUi(); });
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     if (Recovery)
         child->KeepRecoveryIn(*Recovery);
