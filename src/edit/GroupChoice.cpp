@@ -2,7 +2,7 @@
 
 #include "edit/GroupChoice.h"
 
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 #include "model/ActiveLayer.h"
 #include "model/DrawingState.h"
 

@@ -2,7 +2,7 @@
 
 #include "edit/GroupCopy.h"
 
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 #include "model/DrawingState.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "edit/GroupDuplicate.h"
 
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 #include "edit/GroupStep.h"
 #include "model/DrawingState.h"
 

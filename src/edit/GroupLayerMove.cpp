@@ -2,7 +2,7 @@
 
 #include "edit/GroupLayerMove.h"
 
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 #include "edit/GroupStep.h"
 #include "edit/NextCourse.h"
 #include "model/DrawingState.h"

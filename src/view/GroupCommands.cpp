@@ -7,7 +7,7 @@
 #include "edit/GroupCopy.h"
 #include "edit/GroupDuplicate.h"
 #include "edit/GroupEdits.h"
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 #include "edit/GroupLayerMove.h"
 #include "edit/GroupMirror.h"
 #include "edit/GroupPaste.h"

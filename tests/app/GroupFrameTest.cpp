@@ -156,7 +156,7 @@ TEST_F(GroupFrameTest, CopyInOneWindowAndPasteInAnother)
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-plinthar-drawing")));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("LayerName\r\nLayer 0\r\nLevel\r\n")));
-    EXPECT_TRUE(first.State().Document.UndoStack().count() == 0) << "Copy changes nothing";
+    EXPECT_EQ(first.State().Document.UndoStack().count(), 0) << "Copy changes nothing";
 
     Frame->RouteCommand(CommandId::FileNew);
     Settle();

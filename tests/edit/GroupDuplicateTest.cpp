@@ -2,7 +2,7 @@
 
 #include "GroupDrawing.h"
 #include "edit/GroupDuplicate.h"
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 #include "edit/Overlaps.h"
 
 #include <cmath>

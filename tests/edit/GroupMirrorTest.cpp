@@ -2,7 +2,7 @@
 // codes kept, and twice is no change.
 
 #include "GroupDrawing.h"
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 #include "edit/GroupMirror.h"
 
 #include <gtest/gtest.h>

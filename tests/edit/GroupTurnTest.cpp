@@ -2,7 +2,7 @@
 // the turns undone by the turns back, byte for byte.
 
 #include "GroupDrawing.h"
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 #include "edit/GroupTurn.h"
 #include "model/BrickBox.h"
 #include "model/Orientation.h"

@@ -1,6 +1,6 @@
 // The group's members by layer and the plan of its boxes.
 
-#include "edit/GroupFootprint.h"
+#include "edit/GroupPlan.h"
 
 #include "model/BrickBox.h"
 #include "model/DrawingState.h"
