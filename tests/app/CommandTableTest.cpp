@@ -74,11 +74,11 @@ std::multimap<CommandId, QAction*> MenuEntries(CMainFrame& frame, MenuId menu)
 
 // The ids of the entries among `entries` that have nothing to run.
 template <class Target>
-void Unhandled(std::span<const TableEntry<Target>> entries, std::set<CommandId>& ids)
+void Unhandled(std::span<const TableEntry<Target>> entries, std::set<int>& ids)
 {
     for (const TableEntry<Target>& entry : entries)
         if (!entry.Run)
-            ids.insert(entry.Id);
+            ids.insert(int(entry.Id));
 }
 
 } // namespace
@@ -123,7 +123,7 @@ TEST(CommandTable, EachAcceleratorKeyRunsOneCommand)
     // The main window takes the keys of exactly these entries.
     ASSERT_EQ(CommandTable::Accelerators().size(), keyed);
     for (const Accelerator& accelerator : CommandTable::Accelerators())
-        EXPECT_EQ(accelerator.Keys, CommandTable::Find(accelerator.Id)->Keys) << int(accelerator.Id);
+        EXPECT_TRUE(accelerator.Keys == CommandTable::Find(accelerator.Id)->Keys) << int(accelerator.Id);
 }
 
 using CommandTableMenuTest = ShellTest;
@@ -137,7 +137,7 @@ TEST_F(CommandTableMenuTest, EachCommandShowsOnceInTheMenusOrTheKeyListWithItsTe
     ASSERT_GE(keyList.size(), CDlgKeyList::KeyLines().size());
     EXPECT_EQ(keyList.mid(0, CDlgKeyList::KeyLines().size()), CDlgKeyList::KeyLines()) << "the fixed lines first";
 
-    std::set<CommandId> elsewhere;
+    std::set<int> elsewhere;
     for (const CommandInfo* info : CommandTable::Entries()) {
         const CommandId id = info->Id;
         SCOPED_TRACE(int(id));
@@ -159,7 +159,7 @@ TEST_F(CommandTableMenuTest, EachCommandShowsOnceInTheMenusOrTheKeyListWithItsTe
         if (listed) {
             EXPECT_EQ(keyList.count(info->KeyListLine), 1) << info->KeyListLine.toStdString();
         } else if (!inMenus) {
-            elsewhere.insert(id);
+            elsewhere.insert(int(id));
         }
 
         // The shortcut a menu text names is one of the entry's keys; Del is
@@ -180,9 +180,9 @@ TEST_F(CommandTableMenuTest, EachCommandShowsOnceInTheMenusOrTheKeyListWithItsTe
             EXPECT_TRUE(ShownElsewhere.count(id));
         }
     }
-    std::set<CommandId> expected;
+    std::set<int> expected;
     for (const auto& [id, where] : ShownElsewhere)
-        expected.insert(id);
+        expected.insert(int(id));
     EXPECT_EQ(elsewhere, expected);
 
     // Where two of them show instead.
@@ -229,12 +229,12 @@ TEST_F(UnhandledCommandsTest, CommandsNothingHandlesShowDisabledAndChangeNothing
         if (auto* menu = qobject_cast<QMenu*>(entry.Action->parent()))
             Frame->Menus().Expand(menu);
     Frame->UpdateCommandUi();
-    std::set<CommandId> unhandled, listed;
+    std::set<int> unhandled, listed;
     Unhandled(CPlintharView::Commands(), unhandled);
     Unhandled(CMainFrame::Commands(), unhandled);
     Unhandled(CPlintharApp::Commands(), unhandled);
     for (const Case& c : cases)
-        listed.insert(c.Id);
+        listed.insert(int(c.Id));
     EXPECT_EQ(unhandled, listed) << "each entry with nothing to run is a case here";
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Id));
