@@ -72,16 +72,18 @@ QMenu* FrameMenus::BuildPopup(const QString& title, const std::vector<MenuEntry>
         case MenuEntry::Kind::ToolbarList:
             Callbacks.FillToolbarList(menu);
             break;
-        case MenuEntry::Kind::Command:
-            if (QAction* action = AddCommand(menu, entry.Id, hidden);
-                action && CommandTable::Find(entry.Id)->Mark == CommandMark::Radio) {
-                QActionGroup*& group = radioGroups[CommandTable::Find(entry.Id)->RadioGroup];
+        case MenuEntry::Kind::Command: {
+            QAction* action = AddCommand(menu, entry.Id, hidden);
+            const CommandInfo* info = CommandTable::Find(entry.Id);
+            if (action && info->Mark == CommandMark::Radio) {
+                QActionGroup*& group = radioGroups[info->RadioGroup];
                 if (!group)
                     group = new QActionGroup(menu);
                 group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
                 group->addAction(action);
             }
             break;
+        }
         }
     }
     if (!hidden.empty()) {

@@ -14,8 +14,8 @@ public:
     // Shows `lines`, in their order.
     explicit CDlgKeyList(const QStringList& lines, QWidget* parent = nullptr);
 
-    // The fixed lines of the list, in the order shown: the view's own keys
-    // and the keys of the commands the command table lists here.
+    // The fixed lines of the list, in the order shown; the view's key-list
+    // command adds, after them, the lines of the command table they lack.
     static QStringList KeyLines();
     QStringList ShownLines() const;
 
