@@ -1,13 +1,8 @@
 #include "view/CPlintharView.h"
 
 #include "view/BackBuffer.h"
-#include "view/ExportPictureCommand.h"
-#include "view/GroupCommands.h"
 #include "view/LogList.h"
-#include "view/OverlapsCommand.h"
 #include "view/ViewCursor.h"
-#include "view/ViewDialogCommands.h"
-#include "view/ViewPrintCommands.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
 #include "dialogs/CDlgChooseStyle.h"
@@ -17,7 +12,6 @@
 #include "edit/Selection.h"
 #include "filecommands/ChangesOnDisk.h"
 #include "filecommands/DrawingCommands.h"
-#include "filecommands/StyleCommands.h"
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
 #include "render/PaintContext.h"
@@ -25,7 +19,6 @@
 #include "render/PaintReport.h"
 #include "render/SceneBands.h"
 #include "render/ScenePainter.h"
-#include "render/ZoomFit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -403,126 +396,6 @@ bool CPlintharView::focusNextPrevChild(bool)
     return false;
 }
 
-bool CPlintharView::HandlesCommand(CommandId id) const
-{
-    switch (id) {
-    case CommandId::FileOpen:
-    case CommandId::FileClose:
-    case CommandId::FileSave:
-    case CommandId::FileSaveAs:
-    case CommandId::ExportPicture:
-    case CommandId::StyleOpen:
-    case CommandId::StyleSave:
-    case CommandId::StyleSaveAs:
-    case CommandId::SyncStyle:
-    case CommandId::EditCut:
-    case CommandId::SnapToGrid:
-    case CommandId::ShowGrid:
-    case CommandId::ActiveLayerOnly:
-    case CommandId::AllLayers:
-    case CommandId::ActiveLayerPlusOne:
-    case CommandId::ActiveLayerPlusTwo:
-    case CommandId::RedrawView:
-    case CommandId::PaintNowCommand:
-    case CommandId::ManageLayers:
-    case CommandId::SetGridSize:
-    case CommandId::SetMortarWidth:
-    case CommandId::ShortcutKeys:
-    case CommandId::CountBricks:
-    case CommandId::CheckOverlaps:
-    case CommandId::PrintCustom:
-    case CommandId::QuickPrint:
-    case CommandId::FilePrint:
-    case CommandId::FilePrintDirect:
-    case CommandId::PrintPreview:
-    case CommandId::ActualSize:
-    case CommandId::FitDrawing:
-    case CommandId::LayWall:
-    case CommandId::LayPavement:
-    case CommandId::NextCourse:
-    case CommandId::NextCourseNoShift:
-    case CommandId::NextCourseHalfShift:
-    case CommandId::NextCourseQuarterShift:
-        return true;
-    case CommandId::ZoomIn: return Zoom < MaxZoom;
-    case CommandId::ZoomOut: return Zoom > MinZoom;
-    case CommandId::EditUndo: return Drawing.Document.UndoStack().canUndo();
-    case CommandId::EditRedo: return Drawing.Document.UndoStack().canRedo();
-    case CommandId::ChooseLayer: return bool(ChooseLayer);
-    case CommandId::SelectStyle: return bool(ChooseStyle);
-    default: return HandlesGroupCommand(*this, id);
-    }
-}
-
-void CPlintharView::RunCommand(CommandId id)
-{
-    FileCommandContext files = FileContext();
-    switch (id) {
-    case CommandId::FileOpen: OpenDrawing(files); break;
-    case CommandId::FileClose: CloseCommand(files); break;
-    case CommandId::FileSave: SaveDrawing(files); break;
-    case CommandId::FileSaveAs: SaveDrawingAs(files); break;
-    case CommandId::ExportPicture: ExportPicture(*this); break;
-    case CommandId::StyleOpen: LoadStyles(files); break;
-    case CommandId::StyleSave: SaveStyles(files); break;
-    case CommandId::StyleSaveAs: SaveStylesAs(files); break;
-    case CommandId::SyncStyle: Apply(SyncStyleToSelectedBrick(Drawing, Shared)); break;
-    case CommandId::EditCut:
-        if (!CutGroup(*this))
-            Apply(RemoveLastBrick(Drawing, Shared));
-        break;
-    case CommandId::EditUndo: UndoOrRedo(false); break;
-    case CommandId::EditRedo: UndoOrRedo(true); break;
-    case CommandId::SnapToGrid: Apply(ToggleSnapToGrid(Shared)); break;
-    case CommandId::ShowGrid: Apply(ToggleShowGrid(Shared)); break;
-    case CommandId::ActiveLayerOnly: Apply(SetViewMode(Drawing, 1)); break;
-    case CommandId::AllLayers: Apply(SetViewMode(Drawing, 0)); break;
-    case CommandId::ActiveLayerPlusOne: Apply(SetViewMode(Drawing, 2)); break;
-    case CommandId::ActiveLayerPlusTwo: Apply(SetViewMode(Drawing, 3)); break;
-    case CommandId::RedrawView:
-        RedrawPosted = false;
-        Drawing.SuspendPaint = false;
-        PaintNow();
-        break;
-    case CommandId::PaintNowCommand: PaintNow(); break;
-    case CommandId::ManageLayers: OpenLayerManager(*this); break;
-    case CommandId::SetGridSize: OpenGridWidthDialog(*this); break;
-    case CommandId::SetMortarWidth: OpenMortarWidthDialog(*this); break;
-    case CommandId::ShortcutKeys: ShowKeyList(*this); break;
-    case CommandId::CountBricks: ShowBrickCount(*this); break;
-    case CommandId::CheckOverlaps: CheckOverlapsCommand(*this); break;
-    case CommandId::PrintCustom: OpenPrintDialog(*this); break;
-    case CommandId::QuickPrint: QuickPrint(*this); break;
-    case CommandId::FilePrint:
-    case CommandId::FilePrintDirect: PrintView(*this); break;
-    case CommandId::PrintPreview: PreviewView(*this); break;
-    case CommandId::ZoomIn: SetZoomFactor(ZoomStepIn(Zoom)); break;
-    case CommandId::ZoomOut: SetZoomFactor(ZoomStepOut(Zoom)); break;
-    case CommandId::ActualSize: SetZoomFactor(1.0); break;
-    case CommandId::FitDrawing: SetZoomFactor(FitZoomStep(Drawing, Shared, size())); break;
-    case CommandId::LayWall: OpenLayWallDialog(*this); break;
-    case CommandId::LayPavement: OpenLayPavementDialog(*this); break;
-    case CommandId::NextCourse: NextCourseCommand(*this); break;
-    case CommandId::NextCourseNoShift: Shared.NextCourseShift = CourseShift::None; break;
-    case CommandId::NextCourseHalfShift: Shared.NextCourseShift = CourseShift::Half; break;
-    case CommandId::NextCourseQuarterShift: Shared.NextCourseShift = CourseShift::Quarter; break;
-    case CommandId::ChooseLayer:
-        if (ChooseLayer) {
-            Drawing.SuspendPaint = true;
-            ChooseLayer();
-        }
-        break;
-    case CommandId::SelectStyle:
-        if (ChooseStyle) {
-            Drawing.SuspendPaint = true;
-            ChooseStyle();
-            Shared.CurrentStyle = ValidStyleId(Drawing.TheBrickTypes, Shared.CurrentStyle);
-        }
-        break;
-    default: RunGroupCommand(*this, id); break;
-    }
-}
-
 QString CPlintharView::UndoName() const
 {
     const QUndoStack& stack = Drawing.Document.UndoStack();
@@ -547,20 +420,4 @@ void CPlintharView::UndoOrRedo(bool redo)
                         (redo ? stack.redoText() : stack.undoText()));
     redo ? stack.redo() : stack.undo();
     RequestRedraw();
-}
-
-bool CPlintharView::IsCommandChecked(CommandId id) const
-{
-    switch (id) {
-    case CommandId::SnapToGrid: return Shared.SnapToGrid;
-    case CommandId::ShowGrid: return Shared.ShowGrid;
-    case CommandId::ActiveLayerOnly: return Drawing.ViewMode == 1;
-    case CommandId::AllLayers: return Drawing.ViewMode == 0;
-    case CommandId::ActiveLayerPlusOne: return Drawing.ViewMode == 2;
-    case CommandId::ActiveLayerPlusTwo: return Drawing.ViewMode == 3;
-    case CommandId::NextCourseNoShift: return Shared.NextCourseShift == CourseShift::None;
-    case CommandId::NextCourseHalfShift: return Shared.NextCourseShift == CourseShift::Half;
-    case CommandId::NextCourseQuarterShift: return Shared.NextCourseShift == CourseShift::Quarter;
-    default: return false;
-    }
 }

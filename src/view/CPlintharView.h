@@ -1,9 +1,9 @@
 #pragma once
 // A drawing window's view: owns the drawing (DrawingState), paints it into a
 // back buffer, turns mouse and key events into editing commands and runs the
-// view's menu commands.
+// view's entries of the command table.
 
-#include "commands/CommandTarget.h"
+#include "commands/TableEntry.h"
 #include "dialogs/LayerTreeImages.h"
 #include "edit/BrickGroup.h"
 #include "edit/Refresh.h"
@@ -30,7 +30,7 @@ class PrinterSystem;
 struct PaintReport;
 class Progress;
 
-class CPlintharView : public QWidget, public CommandTarget {
+class CPlintharView : public QWidget {
     Q_OBJECT
 public:
     CPlintharView(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
@@ -61,9 +61,13 @@ public:
     // True while the back buffer is being painted.
     bool IsPainting() const { return Painting; }
 
-    bool HandlesCommand(CommandId id) const override;
-    void RunCommand(CommandId id) override;
-    bool IsCommandChecked(CommandId id) const override;
+    // The view's entries of the command table (ViewCommands.cpp): the commands
+    // the active drawing window runs.
+    static std::span<const TableEntry<CPlintharView>> Commands();
+    // True when the view's entry of `id` has a handler whose rule lets it run now.
+    bool HandlesCommand(CommandId id) const;
+    // Runs the view's entry of `id`, as a command posted to this view does.
+    void RunCommand(CommandId id);
 
     // What Undo and Redo would take back or do again, for the Edit menu; empty
     // when there is nothing.
