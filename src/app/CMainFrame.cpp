@@ -1,17 +1,15 @@
-// The main window: drawing windows, menus, routing, exit confirmation and the
-// frame's own commands.
+// The main window: drawing windows, menus, routing and exit confirmation.
 
 #include "app/CMainFrame.h"
 #include "app/ApplicationLook.h"
 #include "app/AppSettings.h"
 #include "app/CChildFrame.h"
 #include "view/CPlintharView.h"
+#include "app/CommandRoute.h"
 #include "app/CommandTable.h"
-#include "app/CustomizeDialog.h"
 #include "app/FrameMenus.h"
 #include "app/FrameStatusBar.h"
 #include "app/SelectionStatusPane.h"
-#include "app/WindowManagerDialog.h"
 #include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
 #include "files/AbsolutePath.h"
@@ -22,6 +20,8 @@
 #include "platform/Prompts.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -34,7 +34,7 @@
 #include <QToolBar>
 
 CMainFrame::CMainFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
-                       CommandTarget* application, QWidget* parent)
+                       CPlintharApp* application, QWidget* parent)
     : QMainWindow(parent), Shared(settings), UserPrompts(prompts), Chooser(chooser),
       Application(application), Look(ReadApplicationLook())
 {
@@ -64,6 +64,9 @@ CMainFrame::CMainFrame(SharedSettings& settings, Prompts& prompts, FileChooser& 
     setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
     BuildAccelerators();
     BuildTabListButton();
+
+    // Paste is enabled by what the Clipboard holds, whoever put it there.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateCommandUi(); });
 
     Recent.Load();
     resize(1280, 800);
@@ -102,6 +105,8 @@ CChildFrame* CMainFrame::NewDrawingWindow()
         return other != nullptr;
     };
     connect(child->View(), &CPlintharView::UndoStateChanged, this, [this] { UpdateCommandUi(); });
+    // The commands on the group are enabled by the group.
+    connect(child->View(), &CPlintharView::GroupChanged, this, [this] { UpdateCommandUi(); });
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateTitle(); });
     if (Recovery)
         child->KeepRecoveryIn(*Recovery);
@@ -259,21 +264,15 @@ QList<CChildFrame*> CMainFrame::Children() const
     return children;
 }
 
-CommandTarget* CMainFrame::TargetFor(CommandId id) const
+CommandRoute CMainFrame::RouteOf(CommandId id) const
 {
-    if (CPlintharView* view = ActiveView(); view && view->HandlesCommand(id))
-        return view;
-    if (HandlesCommand(id))
-        return const_cast<CMainFrame*>(this);
-    if (Application && Application->HandlesCommand(id))
-        return Application;
-    return nullptr;
+    // The frame's own rules only read it; its Run may change it.
+    return CommandRoute(id, ActiveView(), const_cast<CMainFrame&>(*this), Application);
 }
 
 void CMainFrame::RouteCommand(CommandId id)
 {
-    if (CommandTarget* target = TargetFor(id))
-        target->RunCommand(id);
+    RouteOf(id).Run();
     UpdateCommandUi();
 }
 
@@ -282,7 +281,7 @@ void CMainFrame::PostCommand(CommandId id)
     QMetaObject::invokeMethod(this, [this, id] { RouteCommand(id); }, Qt::QueuedConnection);
 }
 
-bool CMainFrame::IsCommandEnabled(CommandId id) const { return TargetFor(id) != nullptr; }
+bool CMainFrame::IsCommandEnabled(CommandId id) const { return RouteOf(id).Enabled(); }
 
 void CMainFrame::UpdateCommandUi()
 {
@@ -297,18 +296,12 @@ void CMainFrame::UpdateCommandUi()
             entry.Action->setVisible(recentIndex < recent.size() || (recent.isEmpty() && recentIndex == 0));
             entry.Action->setText(recent.isEmpty() ? QStringLiteral("Recent File") : Recent.MenuText(recentIndex));
         }
-        CommandTarget* target = TargetFor(entry.Id);
-        entry.Action->setEnabled(target != nullptr);
+        const CommandRoute route = RouteOf(entry.Id);
+        entry.Action->setEnabled(route.Enabled());
         if (entry.Id == CommandId::EditUndo || entry.Id == CommandId::EditRedo)
             ShowUndoName(*entry.Action, entry.Id);
-        if (entry.Action->isCheckable()) {
-            bool checked = target && target->IsCommandChecked(entry.Id);
-            if (entry.Id == CommandId::SnapToGrid)
-                checked = Shared.SnapToGrid();
-            else if (entry.Id == CommandId::ShowGrid)
-                checked = Shared.ShowGrid();
-            entry.Action->setChecked(checked);
-        }
+        if (entry.Action->isCheckable())
+            entry.Action->setChecked(route.Checked());
     }
     for (QAction* button : Toolbar->actions()) {
         const QVariant command = button->property("buttonCommand");
@@ -363,64 +356,6 @@ void CMainFrame::ShowMenu(MenuId menu)
     menuBar()->clear();
     for (QMenu* popup : MenuSet->Popups(menu))
         menuBar()->addMenu(popup);
-}
-
-bool CMainFrame::HandlesCommand(CommandId id) const
-{
-    switch (id) {
-    case CommandId::FileOpen:
-    case CommandId::AppExit:
-    case CommandId::StatusBar:
-    case CommandId::WindowManager:
-    case CommandId::Customize:
-        return true;
-    case CommandId::NewWindow:
-        return ActiveChild() != nullptr;
-    case CommandId::RecentFile1:
-    case CommandId::RecentFile2:
-    case CommandId::RecentFile3:
-    case CommandId::RecentFile4:
-        return static_cast<int>(id) - static_cast<int>(CommandId::RecentFile1) < Recent.Paths().size();
-    default:
-        return IsApplicationLook(id);
-    }
-}
-
-void CMainFrame::RunCommand(CommandId id)
-{
-    switch (id) {
-    case CommandId::FileOpen: OpenWithChooser(); break;
-    case CommandId::AppExit: close(); break;
-    case CommandId::StatusBar: StatusPanes->setVisible(StatusPanes->isHidden()); break;
-    case CommandId::NewWindow: NewDrawingWindow(); break;
-    case CommandId::WindowManager: {
-        WindowManagerDialog dialog(*Mdi, this);
-        dialog.exec();
-        break;
-    }
-    case CommandId::Customize: {
-        CustomizeDialog dialog(*Toolbar, this);
-        dialog.exec();
-        break;
-    }
-    case CommandId::RecentFile1:
-    case CommandId::RecentFile2:
-    case CommandId::RecentFile3:
-    case CommandId::RecentFile4:
-        OpenRecent(static_cast<int>(id) - static_cast<int>(CommandId::RecentFile1));
-        break;
-    default:
-        if (IsApplicationLook(id))
-            SetLook(id);
-        break;
-    }
-}
-
-bool CMainFrame::IsCommandChecked(CommandId id) const
-{
-    if (id == CommandId::StatusBar)
-        return !StatusPanes->isHidden();
-    return IsApplicationLook(id) && id == Look;
 }
 
 void CMainFrame::SetLook(CommandId look)

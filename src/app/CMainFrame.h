@@ -5,13 +5,15 @@
 
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
-#include "commands/CommandTarget.h"
+#include "commands/TableEntry.h"
 #include "filecommands/DocumentManager.h"
 
 #include <QMainWindow>
 #include <vector>
 
 class CChildFrame;
+class CPlintharApp;
+class CommandRoute;
 class CPlintharView;
 class FrameMenus;
 class FrameStatusBar;
@@ -26,12 +28,12 @@ class Progress;
 class RecoveryStore;
 struct RecoveryEntry;
 
-class CMainFrame : public QMainWindow, public CommandTarget {
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     // `application` is the last target of the routing; it may be null.
     CMainFrame(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
-               CommandTarget* application, QWidget* parent = nullptr);
+               CPlintharApp* application, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     static QString ExitQuestion();
@@ -83,9 +85,12 @@ public:
     void RestoreWorkspace();
     void SaveWorkspace() const;
 
-    bool HandlesCommand(CommandId id) const override;
-    void RunCommand(CommandId id) override;
-    bool IsCommandChecked(CommandId id) const override;
+    // The frame's entries of the command table (FrameCommands.cpp).
+    static std::span<const TableEntry<CMainFrame>> Commands();
+    // What the frame runs for a view's command while no drawing window takes it.
+    static std::span<const TableEntry<CMainFrame>> CommandsWithoutView();
+    // The check or radio mark of the frame's entry of `id`.
+    bool IsCommandChecked(CommandId id) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,7 +100,7 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
-    CommandTarget* TargetFor(CommandId id) const;
+    CommandRoute RouteOf(CommandId id) const;
     void BuildToolbar();
     void BuildAccelerators();
     void BuildTabListButton();
@@ -114,7 +119,7 @@ private:
     SharedSettings& Shared;
     Prompts& UserPrompts;
     FileChooser& Chooser;
-    CommandTarget* Application;
+    CPlintharApp* Application;
     // The open drawings, which outlive the windows that show them.
     DocumentManager Documents;
     QMdiArea* Mdi;

@@ -1,7 +1,6 @@
-// Start-up of the editor and the application's own commands.
+// Start-up of the editor.
 
 #include "app/CPlintharApp.h"
-#include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/DialogFileChooser.h"
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QPageSetupDialog>
 
 // Resources live in a static library: they must be registered by hand.
 static void InitResources() { Q_INIT_RESOURCE(plinthar); }
@@ -123,26 +121,4 @@ void CPlintharApp::OfferRecovery()
     }
     // What was neither recovered nor discarded is offered again next time.
     Keeper->ReleaseClaims();
-}
-
-bool CPlintharApp::HandlesCommand(CommandId id) const
-{
-    return id == CommandId::FileNew || id == CommandId::AppAbout || id == CommandId::PrintSetup;
-}
-
-void CPlintharApp::RunCommand(CommandId id)
-{
-    if (!Frame)
-        return;
-    if (id == CommandId::FileNew) {
-        Frame->NewDrawingWindow();
-    } else if (id == CommandId::AppAbout) {
-        CAboutDlg box(Frame.get());
-        emit AboutBoxShown(&box);
-        box.exec();
-    } else if (id == CommandId::PrintSetup) {
-        QPageSetupDialog dialog(&Printer.Printer(), Frame.get());
-        emit PrintSetupShown(&dialog);
-        dialog.exec();
-    }
 }

@@ -4,7 +4,7 @@
 // first drawing window, offers the drawings a crash left behind, and handles
 // the application's commands (New, About, Print Setup).
 
-#include "commands/CommandTarget.h"
+#include "commands/TableEntry.h"
 #include "view/ViewPrintCommands.h"
 #include "model/SharedSettings.h"
 
@@ -22,7 +22,7 @@ class QDialog;
 class RecoveryStore;
 struct RecoveryEntry;
 
-class CPlintharApp : public QObject, public CommandTarget {
+class CPlintharApp : public QObject {
     Q_OBJECT
 public:
     // Null `prompts` or `chooser` give the widget ones (message boxes, file
@@ -46,8 +46,8 @@ public:
     CMainFrame* MainFrame() const { return Frame.get(); }
     SharedSettings& Settings() { return Shared; }
 
-    bool HandlesCommand(CommandId id) const override;
-    void RunCommand(CommandId id) override;
+    // The application's entries of the command table (ApplicationCommands.cpp).
+    static std::span<const TableEntry<CPlintharApp>> Commands();
 
 signals:
     // The About box is about to run modally; tests close it from here.

@@ -1,21 +1,16 @@
 #pragma once
-// The command table: per command its id, menu text, status prompt and whether
-// the personalised menus show it from the start; and the accelerator table.
-// Menus, toolbar, accelerators and status tips are all built from it.
+// The command table: the union of the view's, the main frame's and the
+// application's entries, each id once (each entry lives beside the target
+// that runs it). Menus, toolbar, accelerators, the key list and status tips
+// are all built from it.
 
-#include "commands/CommandId.h"
+#include "commands/TableEntry.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <span>
-
-struct CommandInfo {
-    CommandId Id;
-    QString MenuText; // as the menu shows it, the tab separating the shortcut text
-    QString Prompt;   // status-bar text, then a line break and the tooltip; may be empty
-    bool Basic;       // shown before the user expands a personalised menu
-};
+#include <vector>
 
 struct Accelerator {
     QList<QKeySequence> Keys;
@@ -24,6 +19,10 @@ struct Accelerator {
 
 class CommandTable {
 public:
+    // Every entry, in routing order: the view's, then the frame's, then the application's.
+    static std::span<const CommandInfo* const> Entries();
+
+    // The keys of every entry that has some, in the order of the entries.
     static std::span<const Accelerator> Accelerators();
 
     // The entry of `id`, or null for an id the table does not hold.

@@ -3,34 +3,16 @@
 
 #include "app/FrameMenus.h"
 #include "app/CommandTable.h"
-#include "app/ApplicationLook.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QTimer>
+#include <map>
 
 namespace {
 
 constexpr char HiddenProperty[] = "personalisedHidden";
-
-bool IsViewMode(CommandId id)
-{
-    return id == CommandId::ActiveLayerOnly || id == CommandId::AllLayers ||
-           id == CommandId::ActiveLayerPlusOne || id == CommandId::ActiveLayerPlusTwo;
-}
-
-bool IsCourseShift(CommandId id)
-{
-    return id == CommandId::NextCourseNoShift || id == CommandId::NextCourseHalfShift ||
-           id == CommandId::NextCourseQuarterShift;
-}
-
-bool IsCheckable(CommandId id)
-{
-    return IsApplicationLook(id) || IsViewMode(id) || IsCourseShift(id) || id == CommandId::SnapToGrid ||
-           id == CommandId::ShowGrid || id == CommandId::StatusBar;
-}
 
 } // namespace
 
@@ -48,15 +30,15 @@ const std::vector<QMenu*>& FrameMenus::Popups(MenuId menu)
     return popups;
 }
 
-void FrameMenus::AddCommand(QMenu* menu, CommandId id, std::vector<QAction*>& hidden)
+QAction* FrameMenus::AddCommand(QMenu* menu, CommandId id, std::vector<QAction*>& hidden)
 {
     const CommandInfo* info = CommandTable::Find(id);
     if (!info)
-        return;
+        return nullptr;
     QAction* action = menu->addAction(info->MenuText);
     action->setStatusTip(CommandTable::StatusTip(id));
     action->setToolTip(CommandTable::ToolTip(id));
-    action->setCheckable(IsCheckable(id));
+    action->setCheckable(info->Mark != CommandMark::None);
     action->setProperty("command", static_cast<int>(id));
     connect(action, &QAction::triggered, this, [this, id] { Callbacks.Run(id); });
     AllEntries.push_back({action, id});
@@ -65,6 +47,7 @@ void FrameMenus::AddCommand(QMenu* menu, CommandId id, std::vector<QAction*>& hi
         action->setProperty(HiddenProperty, true);
         hidden.push_back(action);
     }
+    return action;
 }
 
 QMenu* FrameMenus::BuildPopup(const QString& title, const std::vector<MenuEntry>& entries, QWidget* parent)
@@ -72,8 +55,8 @@ QMenu* FrameMenus::BuildPopup(const QString& title, const std::vector<MenuEntry>
     auto* menu = new QMenu(title, parent);
     menu->setToolTipsVisible(false);
     std::vector<QAction*> hidden;
-    QActionGroup* looks = nullptr;
-    QActionGroup* modes = nullptr;
+    // Radio marks: one entry of each group of this popup at a time.
+    std::map<QString, QActionGroup*> radioGroups;
     for (const MenuEntry& entry : entries) {
         switch (entry.What) {
         case MenuEntry::Kind::Separator:
@@ -89,17 +72,18 @@ QMenu* FrameMenus::BuildPopup(const QString& title, const std::vector<MenuEntry>
         case MenuEntry::Kind::ToolbarList:
             Callbacks.FillToolbarList(menu);
             break;
-        case MenuEntry::Kind::Command:
-            AddCommand(menu, entry.Id, hidden);
-            // Radio marks: one look, one view mode and one course shift at a time.
-            if (IsApplicationLook(entry.Id) || IsViewMode(entry.Id) || IsCourseShift(entry.Id)) {
-                QActionGroup*& group = IsApplicationLook(entry.Id) ? looks : modes;
+        case MenuEntry::Kind::Command: {
+            QAction* action = AddCommand(menu, entry.Id, hidden);
+            const CommandInfo* info = CommandTable::Find(entry.Id);
+            if (action && info->Mark == CommandMark::Radio) {
+                QActionGroup*& group = radioGroups[info->RadioGroup];
                 if (!group)
                     group = new QActionGroup(menu);
                 group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-                group->addAction(AllEntries.back().Action);
+                group->addAction(action);
             }
             break;
+        }
         }
     }
     if (!hidden.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's menus built from the menu layout and the command table:
 // one action per entry, personalised menus that hide the non-basic commands
-// behind an expand entry, and the enabled, check and radio states.
+// behind an expand entry, and the check and radio marks the entries name.
 
 #include "app/MenuLayout.h"
 #include "commands/CommandId.h"
@@ -42,7 +42,7 @@ public:
 
 private:
     QMenu* BuildPopup(const QString& title, const std::vector<MenuEntry>& entries, QWidget* parent);
-    void AddCommand(QMenu* menu, CommandId id, std::vector<QAction*>& hidden);
+    QAction* AddCommand(QMenu* menu, CommandId id, std::vector<QAction*>& hidden);
 
     Hooks Callbacks;
     QWidget* Owner;

@@ -1,4 +1,5 @@
-// The shortcut-key list: 35 fixed lines, kept in their own order, and OK and Cancel.
+// The shortcut-key list: 35 fixed lines kept in their own order, then any the
+// command table adds, and OK and Cancel.
 
 #include "dialogs/CDlgKeyList.h"
 
@@ -61,7 +62,9 @@ QStringList CDlgKeyList::KeyLines()
     };
 }
 
-CDlgKeyList::CDlgKeyList(QWidget* parent) : QDialog(parent)
+CDlgKeyList::CDlgKeyList(QWidget* parent) : CDlgKeyList(KeyLines(), parent) {}
+
+CDlgKeyList::CDlgKeyList(const QStringList& lines, QWidget* parent) : QDialog(parent)
 {
     const QFont font = KeyListFont();
     const TemplateUnits units(font);
@@ -81,7 +84,6 @@ CDlgKeyList::CDlgKeyList(QWidget* parent) : QDialog(parent)
     Lines->setGeometry(units.Rect(7, 7, 302, 142));
     Lines->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Each line goes in at its own position, so the list keeps this order.
-    const QStringList lines = KeyLines();
     for (int i = 0; i < lines.size(); ++i)
         Lines->insertItem(i, lines[i]);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The modal list of the single-key commands.
+// The modal list of the shortcut keys.
 
 #include <QDialog>
 #include <QStringList>
@@ -9,9 +9,13 @@ class QListWidget;
 class CDlgKeyList : public QDialog {
     Q_OBJECT
 public:
+    // Shows KeyLines().
     explicit CDlgKeyList(QWidget* parent = nullptr);
+    // Shows `lines`, in their order.
+    explicit CDlgKeyList(const QStringList& lines, QWidget* parent = nullptr);
 
-    // The lines of the list, in the order shown.
+    // The fixed lines of the list, in the order shown; the view's key-list
+    // command adds, after them, the lines of the command table they lack.
     static QStringList KeyLines();
     QStringList ShownLines() const;
 

@@ -29,7 +29,7 @@ bool Fits(std::int64_t value)
 
 } // namespace
 
-BrickGroup DeleteGroup(DrawingState& view, const BrickGroup& group)
+BrickGroup DeleteGroup(DrawingState& view, const BrickGroup& group, const QString& name)
 {
     std::vector<LayerSteps> layers;
     for (const auto& [slot, indices] : BySlot(view, group)) {
@@ -40,7 +40,7 @@ BrickGroup DeleteGroup(DrawingState& view, const BrickGroup& group)
             steps.Steps.push_back({.What = BrickChange::Kind::Erase, .Index = *i, .Before = bricks[*i]});
         layers.push_back(std::move(steps));
     }
-    PushGroupStep(view, QStringLiteral("Delete"), std::move(layers));
+    PushGroupStep(view, name, std::move(layers));
     return {};
 }
 

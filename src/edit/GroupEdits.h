@@ -10,8 +10,8 @@
 
 class DrawingState;
 
-// "Delete": the group's bricks go; the group is then empty.
-BrickGroup DeleteGroup(DrawingState& view, const BrickGroup& group);
+// "Delete": the group's bricks go; the group is then empty. Cut names its step "Cut".
+BrickGroup DeleteGroup(DrawingState& view, const BrickGroup& group, const QString& name = QStringLiteral("Delete"));
 
 // Moves every brick of the group by (dx, dy) drawing units, as one step named
 // `name` ("Move" for a drag and the arrow keys). Nothing when both are 0 or a

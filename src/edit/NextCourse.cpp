@@ -87,6 +87,18 @@ std::int64_t NextShift(const Layer& layers, int active, bool alongY, CourseShift
 
 } // namespace
 
+std::int64_t NextCourseLevel(const Layer& layers, const BrickStyleList& styles, int slot, const PlacedBrick& first,
+                             std::int32_t mortarWidthMm)
+{
+    const double courseHeight = ExtentsOf(styles, first).Up + mortarWidthMm;
+    const std::int64_t base = BaseOf(layers, slot);
+    const double courses = std::round(4.0 * double(base) / courseHeight);
+    std::int64_t level = MmToUnits(courseHeight);
+    if (courses >= 0 && std::abs(4.0 * double(base) - courses * courseHeight) <= 2.0)
+        level = MmToUnits((courses + 1) * courseHeight) - base;
+    return level;
+}
+
 WallAxis CourseAxis(const BrickStyleList& styles, const std::vector<PlacedBrick>& bricks,
                     std::int32_t mortarWidthMm)
 {
@@ -126,12 +138,7 @@ QString LayNextCourse(DrawingState& view, SharedSettings& settings, std::size_t*
 
     const BrickStyleList& styles = view.TheBrickTypes;
     const PlacedBrick& first = layer->Bricks.front();
-    const double courseHeight = ExtentsOf(styles, first).Up + settings.MortarWidth();
-    const std::int64_t base = BaseOf(view.Layers(), active);
-    const double courses = std::round(4.0 * double(base) / courseHeight);
-    std::int64_t level = MmToUnits(courseHeight);
-    if (courses >= 0 && std::abs(4.0 * double(base) - courses * courseHeight) <= 2.0)
-        level = MmToUnits((courses + 1) * courseHeight) - base;
+    const std::int64_t level = NextCourseLevel(view.Layers(), styles, active, first, settings.MortarWidth());
 
     const bool alongY = CourseAxis(styles, layer->Bricks, settings.MortarWidth()) == WallAxis::Y;
     const std::int64_t shift = NextShift(view.Layers(), active, alongY, settings.NextCourseShift(),

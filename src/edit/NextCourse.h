@@ -28,6 +28,7 @@
 
 class BrickStyleList;
 class DrawingState;
+class Layer;
 struct PlacedBrick;
 
 // The way the wall of `bricks` runs, by the rule above; X for no bricks.
@@ -38,6 +39,11 @@ WallAxis CourseAxis(const BrickStyleList& styles, const std::vector<PlacedBrick>
 // drawing units: half or a quarter of its pitch, rounded.
 std::int32_t CourseShiftDistance(const BrickStyleList& styles, const PlacedBrick& first, CourseShift shift,
                                  std::int32_t mortarWidthMm);
+
+// The level of a layer laid over `slot` for a course whose first brick is
+// `first`, by the course height rule above, in drawing units.
+std::int64_t NextCourseLevel(const Layer& layers, const BrickStyleList& styles, int slot, const PlacedBrick& first,
+                             std::int32_t mortarWidthMm);
 
 // Lays the next course with settings.NextCourseShift() and returns an empty
 // string, with in `overlaps` (when given) how many of its bricks pass into

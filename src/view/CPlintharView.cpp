@@ -1,12 +1,9 @@
 #include "view/CPlintharView.h"
 
 #include "view/BackBuffer.h"
-#include "view/ExportPictureCommand.h"
+#include "view/ViewAction.h"
 #include "view/LogList.h"
-#include "view/OverlapsCommand.h"
 #include "view/ViewCursor.h"
-#include "view/ViewDialogCommands.h"
-#include "view/ViewPrintCommands.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
 #include "dialogs/CDlgChooseStyle.h"
@@ -16,7 +13,6 @@
 #include "edit/Selection.h"
 #include "filecommands/ChangesOnDisk.h"
 #include "filecommands/DrawingCommands.h"
-#include "filecommands/StyleCommands.h"
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
 #include "render/PaintContext.h"
@@ -24,7 +20,6 @@
 #include "render/PaintReport.h"
 #include "render/SceneBands.h"
 #include "render/ScenePainter.h"
-#include "render/ZoomFit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -63,24 +58,6 @@ std::optional<ViewKey> ViewKeyOf(int key)
 }
 
 } // namespace
-
-// Counts the actions in progress; the outermost shows what they changed as it ends.
-class CPlintharView::Action {
-public:
-    Action(CPlintharView& view, ActionKind kind) : View(&view), Kind(kind) { ++view.Acting; }
-    ~Action()
-    {
-        // A box of the action may have closed the window.
-        if (View && --View->Acting == 0)
-            View->ShowChanges(Kind);
-    }
-    Action(const Action&) = delete;
-    Action& operator=(const Action&) = delete;
-
-private:
-    QPointer<CPlintharView> View;
-    ActionKind Kind;
-};
 
 CPlintharView::CPlintharView(ManagedDrawing& drawing, SharedSettings& settings, Prompts& prompts,
                              FileChooser& chooser, QWidget* parent)
@@ -502,124 +479,6 @@ bool CPlintharView::focusNextPrevChild(bool)
     return false;
 }
 
-bool CPlintharView::HandlesCommand(CommandId id) const
-{
-    switch (id) {
-    case CommandId::FileOpen:
-    case CommandId::FileClose:
-    case CommandId::FileSave:
-    case CommandId::FileSaveAs:
-    case CommandId::ExportPicture:
-    case CommandId::StyleOpen:
-    case CommandId::StyleSave:
-    case CommandId::StyleSaveAs:
-    case CommandId::SyncStyle:
-    case CommandId::EditCut:
-    case CommandId::SnapToGrid:
-    case CommandId::ShowGrid:
-    case CommandId::ActiveLayerOnly:
-    case CommandId::AllLayers:
-    case CommandId::ActiveLayerPlusOne:
-    case CommandId::ActiveLayerPlusTwo:
-    case CommandId::RedrawView:
-    case CommandId::PaintNowCommand:
-    case CommandId::ManageLayers:
-    case CommandId::SetGridSize:
-    case CommandId::SetMortarWidth:
-    case CommandId::ShortcutKeys:
-    case CommandId::CountBricks:
-    case CommandId::CheckOverlaps:
-    case CommandId::PrintCustom:
-    case CommandId::QuickPrint:
-    case CommandId::FilePrint:
-    case CommandId::FilePrintDirect:
-    case CommandId::PrintPreview:
-    case CommandId::ActualSize:
-    case CommandId::FitDrawing:
-    case CommandId::LayWall:
-    case CommandId::LayPavement:
-    case CommandId::NextCourse:
-    case CommandId::NextCourseNoShift:
-    case CommandId::NextCourseHalfShift:
-    case CommandId::NextCourseQuarterShift:
-        return true;
-    case CommandId::ZoomIn: return Zoom < MaxZoom;
-    case CommandId::ZoomOut: return Zoom > MinZoom;
-    case CommandId::EditUndo: return Drawing.Document.UndoStack().canUndo();
-    case CommandId::EditRedo: return Drawing.Document.UndoStack().canRedo();
-    case CommandId::ChooseLayer: return bool(ChooseLayer);
-    case CommandId::SelectStyle: return bool(ChooseStyle);
-    default: return false;
-    }
-}
-
-void CPlintharView::RunCommand(CommandId id)
-{
-    const Action action(*this, ActionKind::Command);
-    FileCommandContext files = FileContext();
-    switch (id) {
-    case CommandId::FileOpen: OpenDrawing(files); break;
-    case CommandId::FileClose: CloseCommand(files); break;
-    case CommandId::FileSave: SaveDrawing(files); break;
-    case CommandId::FileSaveAs: SaveDrawingAs(files); break;
-    case CommandId::ExportPicture: ExportPicture(*this); break;
-    case CommandId::StyleOpen: LoadStyles(files); break;
-    case CommandId::StyleSave: SaveStyles(files); break;
-    case CommandId::StyleSaveAs: SaveStylesAs(files); break;
-    case CommandId::SyncStyle: SyncStyleToSelectedBrick(Drawing, Shared); break;
-    case CommandId::EditCut: RemoveLastBrick(Drawing, Shared); break;
-    case CommandId::EditUndo: UndoOrRedo(false); break;
-    case CommandId::EditRedo: UndoOrRedo(true); break;
-    case CommandId::SnapToGrid: ToggleSnapToGrid(Shared); break;
-    case CommandId::ShowGrid: ToggleShowGrid(Shared); break;
-    case CommandId::ActiveLayerOnly: SetViewMode(Drawing, 1); break;
-    case CommandId::AllLayers: SetViewMode(Drawing, 0); break;
-    case CommandId::ActiveLayerPlusOne: SetViewMode(Drawing, 2); break;
-    case CommandId::ActiveLayerPlusTwo: SetViewMode(Drawing, 3); break;
-    case CommandId::RedrawView:
-        RedrawPosted = false;
-        Drawing.SuspendPaint = false;
-        PaintNow();
-        break;
-    case CommandId::PaintNowCommand: PaintNow(); break;
-    case CommandId::ManageLayers: OpenLayerManager(*this); break;
-    case CommandId::SetGridSize: OpenGridWidthDialog(*this); break;
-    case CommandId::SetMortarWidth: OpenMortarWidthDialog(*this); break;
-    case CommandId::ShortcutKeys: ShowKeyList(*this); break;
-    case CommandId::CountBricks: ShowBrickCount(*this); break;
-    case CommandId::CheckOverlaps: CheckOverlapsCommand(*this); break;
-    case CommandId::PrintCustom: OpenPrintDialog(*this); break;
-    case CommandId::QuickPrint: QuickPrint(*this); break;
-    case CommandId::FilePrint:
-    case CommandId::FilePrintDirect: PrintView(*this); break;
-    case CommandId::PrintPreview: PreviewView(*this); break;
-    case CommandId::ZoomIn: SetZoomFactor(ZoomStepIn(Zoom)); break;
-    case CommandId::ZoomOut: SetZoomFactor(ZoomStepOut(Zoom)); break;
-    case CommandId::ActualSize: SetZoomFactor(1.0); break;
-    case CommandId::FitDrawing: SetZoomFactor(FitZoomStep(Drawing, Shared, size())); break;
-    case CommandId::LayWall: OpenLayWallDialog(*this); break;
-    case CommandId::LayPavement: OpenLayPavementDialog(*this); break;
-    case CommandId::NextCourse: NextCourseCommand(*this); break;
-    case CommandId::NextCourseNoShift: Shared.SetNextCourseShift(CourseShift::None); break;
-    case CommandId::NextCourseHalfShift: Shared.SetNextCourseShift(CourseShift::Half); break;
-    case CommandId::NextCourseQuarterShift: Shared.SetNextCourseShift(CourseShift::Quarter); break;
-    case CommandId::ChooseLayer:
-        if (ChooseLayer) {
-            Drawing.SuspendPaint = true;
-            ChooseLayer();
-        }
-        break;
-    case CommandId::SelectStyle:
-        if (ChooseStyle) {
-            Drawing.SuspendPaint = true;
-            ChooseStyle();
-            Shared.SetCurrentStyle(ValidStyleId(Drawing.TheBrickTypes, Shared.CurrentStyle()));
-        }
-        break;
-    default: break;
-    }
-}
-
 QString CPlintharView::UndoName() const
 {
     const QUndoStack& stack = Drawing.Document.UndoStack();
@@ -643,20 +502,4 @@ void CPlintharView::UndoOrRedo(bool redo)
     Drawing.AppendToLog((redo ? QStringLiteral("Redo ") : QStringLiteral("Undo ")) +
                         (redo ? stack.redoText() : stack.undoText()));
     redo ? stack.redo() : stack.undo();
-}
-
-bool CPlintharView::IsCommandChecked(CommandId id) const
-{
-    switch (id) {
-    case CommandId::SnapToGrid: return Shared.SnapToGrid();
-    case CommandId::ShowGrid: return Shared.ShowGrid();
-    case CommandId::ActiveLayerOnly: return Drawing.ViewMode == 1;
-    case CommandId::AllLayers: return Drawing.ViewMode == 0;
-    case CommandId::ActiveLayerPlusOne: return Drawing.ViewMode == 2;
-    case CommandId::ActiveLayerPlusTwo: return Drawing.ViewMode == 3;
-    case CommandId::NextCourseNoShift: return Shared.NextCourseShift() == CourseShift::None;
-    case CommandId::NextCourseHalfShift: return Shared.NextCourseShift() == CourseShift::Half;
-    case CommandId::NextCourseQuarterShift: return Shared.NextCourseShift() == CourseShift::Quarter;
-    default: return false;
-    }
 }

@@ -1,11 +1,11 @@
 #pragma once
 // A drawing window's view: the canvas of one open drawing (held by the
 // document manager). It paints the drawing into a back buffer at its zoom,
-// turns mouse and key events into editing commands and runs the view's menu
-// commands. It repaints because the drawing, the shared settings or the
-// drawing's state say they changed.
+// turns mouse and key events into editing commands and runs the view's
+// entries of the command table. It repaints because the drawing, the shared
+// settings or the drawing's state say they changed.
 
-#include "commands/CommandTarget.h"
+#include "commands/TableEntry.h"
 #include "dialogs/LayerTreeImages.h"
 #include "edit/BrickGroup.h"
 #include "edit/SelectedBrick.h"
@@ -32,7 +32,7 @@ class PrinterSystem;
 struct PaintReport;
 class Progress;
 
-class CPlintharView : public QWidget, public CommandTarget {
+class CPlintharView : public QWidget {
     Q_OBJECT
 public:
     // The canvas of `drawing`, which outlives it.
@@ -46,6 +46,7 @@ public:
     // The drawing this window shows.
     ManagedDrawing& Document() { return Shown; }
     DrawingState& State() { return Drawing; }
+    const DrawingState& State() const { return Drawing; }
     // Which file a command could not open or write, and why: to the debug log
     // and the status bar, beside a box whose words stay as they are.
     void ReportFileError(const QString& line);
@@ -68,9 +69,13 @@ public:
     // True while the back buffer is being painted.
     bool IsPainting() const { return Painting; }
 
-    bool HandlesCommand(CommandId id) const override;
-    void RunCommand(CommandId id) override;
-    bool IsCommandChecked(CommandId id) const override;
+    // The view's entries of the command table (ViewCommands.cpp): the commands
+    // the active drawing window runs.
+    static std::span<const TableEntry<CPlintharView>> Commands();
+    // True when the view's entry of `id` has a handler whose rule lets it run now.
+    bool HandlesCommand(CommandId id) const;
+    // Runs the view's entry of `id`, as a command posted to this view does.
+    void RunCommand(CommandId id);
 
     // What Undo and Redo would take back or do again, for the Edit menu; empty
     // when there is nothing.
@@ -83,6 +88,11 @@ public:
     // Zooms to the nearest allowed factor about the scene's origin and asks for
     // one repaint; nothing when the factor does not change.
     void SetZoomFactor(double factor);
+
+    // The point of the scene, in its screen coordinates at Actual Size, that
+    // the window shows at `windowPoint` through the zoom: every mapping of the
+    // pointer onto the drawing, for placing, picking and pasting, goes through here.
+    QPointF ScenePointOf(QPointF windowPoint) const;
 
     // The bricks the Select tool chose; empty until it chooses some.
     const BrickGroup& Group() const { return ChosenBricks; }
@@ -186,10 +196,6 @@ private:
     void ShowChanges(ActionKind kind);
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
-    // The point of the scene, in its screen coordinates at Actual Size, that
-    // the window shows at `windowPoint` through the zoom: every mapping of the
-    // pointer onto the drawing, for placing and for picking, goes through here.
-    QPointF ScenePointOf(QPointF windowPoint) const;
     // Ctrl+click: selects the brick drawn topmost under the pointer.
     void SelectUnderPointer(QPointF pointer);
     // The zoom of this window about the scene's origin as the offsets now put it.

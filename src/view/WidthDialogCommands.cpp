@@ -59,6 +59,15 @@ void OpenMortarWidthDialog(CPlintharView& view)
 void ShowKeyList(CPlintharView&)
 {
     // Modal with no parent window; nothing of the view changes.
-    CDlgKeyList dialog;
+    CDlgKeyList dialog(ShortcutKeyLines());
     dialog.exec();
+}
+
+QStringList ShortcutKeyLines()
+{
+    QStringList lines = CDlgKeyList::KeyLines();
+    for (const TableEntry<CPlintharView>& entry : CPlintharView::Commands())
+        if (!entry.KeyListLine.isEmpty() && !lines.contains(entry.KeyListLine))
+            lines.append(entry.KeyListLine);
+    return lines;
 }

@@ -1,0 +1,182 @@
+// The drawing window's commands on the group, and Copy, Cut and Paste.
+
+#include "view/GroupCommands.h"
+
+#include "view/CPlintharView.h"
+#include "edit/GroupChoice.h"
+#include "edit/GroupCopy.h"
+#include "edit/GroupDuplicate.h"
+#include "edit/GroupEdits.h"
+#include "edit/GroupPlan.h"
+#include "edit/GroupLayerMove.h"
+#include "edit/GroupMirror.h"
+#include "edit/GroupPaste.h"
+#include "edit/GroupTurn.h"
+#include "edit/MousePlacement.h"
+#include "files/DrawingText.h"
+#include "model/Planometric.h"
+#include "model/SharedSettings.h"
+#include "platform/Prompts.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+bool HasGroup(const CPlintharView& view)
+{
+    return !GroupBySlot(view.State().Layers(), view.Group()).empty();
+}
+
+bool ClipboardHoldsText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && (data->hasFormat(QLatin1String(GroupMediaType)) || data->hasText());
+}
+
+void Show(CPlintharView& view, const QString& text)
+{
+    view.UserMessages().Show(text, PromptButtons::Ok, PromptIcon::Information);
+}
+
+// A new group and the picture that shows it.
+void Become(CPlintharView& view, BrickGroup group)
+{
+    view.SetGroup(std::move(group));
+    view.PaintNow();
+}
+
+bool CopyGroup(CPlintharView& view)
+{
+    const GroupBlocks copy = GroupLayerBlocks(view.State(), view.Group());
+    if (copy.Blocks.empty()) {
+        Show(view, QStringLiteral("The chosen bricks spread too far to be copied"));
+        return false;
+    }
+    const QByteArray text = DrawingText(copy.Blocks);
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QLatin1String(GroupMediaType), text);
+    data->setData(QLatin1String(GroupCornerMediaType), CornerText(copy.CornerX, copy.CornerY));
+    // Latin-1, as the drawing file is: every byte one character.
+    data->setText(QString::fromLatin1(text));
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    return true;
+}
+
+// Where the pasted group's corner goes: under the pointer on the active
+// layer's plane, else where the copied group lay, else the drawing's origin.
+std::pair<std::int64_t, std::int64_t> PasteCorner(CPlintharView& view, const QMimeData& data)
+{
+    const QPoint pointer = view.mapFromGlobal(QCursor::pos());
+    if (view.rect().contains(pointer)) {
+        const SharedSettings& settings = view.Settings();
+        const ScenePoint origin = LayerOrigin(view.State().Layers(), settings.DisplayOffsetX(),
+                                              settings.DisplayOffsetY(), settings.ActiveLayer());
+        if (const auto at = PositionUnderClick(view.ScenePointOf(QPointF(pointer)),
+                                               QPointF(double(origin.x), double(origin.y)), 0.0f,
+                                               settings.SnapToGrid(), SnapStep(settings.GridWidth())))
+            return {at->X, at->Y};
+    }
+    if (const auto corner = ReadCornerText(data.data(QLatin1String(GroupCornerMediaType))))
+        return {corner->first, corner->second};
+    return {0, 0};
+}
+
+void Paste(CPlintharView& view)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    // Our own type first; any text is read the same way, and never trusted.
+    const QByteArray text = data->hasFormat(QLatin1String(GroupMediaType))
+        ? data->data(QLatin1String(GroupMediaType))
+        : data->text().toLatin1();
+    const std::optional<DrawingTextBricks> bricks = ReadDrawingText(text);
+    if (!bricks) {
+        Show(view, QStringLiteral("The Clipboard holds no Plinthar bricks to paste"));
+        return;
+    }
+    const auto [x, y] = PasteCorner(view, *data);
+    const PasteResult pasted = PasteBricks(view.State(), bricks->Layers, view.Settings().ActiveLayer(), x, y);
+    if (!pasted.Refusal.isEmpty()) {
+        Show(view, pasted.Refusal);
+        return;
+    }
+    Become(view, pasted.Group);
+}
+
+void MoveLayer(CPlintharView& view, LayerWay way)
+{
+    const GroupLayerMove moved = MoveGroupLayer(view.State(), view.Group(), way, view.Settings().MortarWidth());
+    if (!moved.Refusal.isEmpty()) {
+        Show(view, moved.Refusal);
+        return;
+    }
+    Become(view, moved.Group);
+}
+
+} // namespace
+
+bool HandlesGroupCommand(const CPlintharView& view, CommandId id)
+{
+    const DrawingState& state = view.State();
+    switch (id) {
+    case CommandId::EditSelectAll: return true;
+    case CommandId::EditCopy:
+    case CommandId::SelectSameStyle:
+    case CommandId::InvertSelection:
+    case CommandId::GroupDuplicate:
+    case CommandId::GroupTurnLeft:
+    case CommandId::GroupTurnRight:
+    case CommandId::GroupMirrorX:
+    case CommandId::GroupMirrorY: return HasGroup(view);
+    case CommandId::GroupLayerUp: return CanMoveGroupLayer(state.Layers(), view.Group(), LayerWay::Up);
+    case CommandId::GroupLayerDown: return CanMoveGroupLayer(state.Layers(), view.Group(), LayerWay::Down);
+    case CommandId::EditPaste: return ClipboardHoldsText();
+    default: return false;
+    }
+}
+
+void RunGroupCommand(CPlintharView& view, CommandId id)
+{
+    if (!HandlesGroupCommand(view, id))
+        return;
+    DrawingState& state = view.State();
+    const std::int32_t active = view.Settings().ActiveLayer();
+    // Nothing changes the drawing while a file command's box waits for an answer.
+    const bool edits = id != CommandId::EditCopy && id != CommandId::EditSelectAll && id != CommandId::SelectSameStyle
+        && id != CommandId::InvertSelection;
+    if (edits && view.Settings().InputLock())
+        return;
+    switch (id) {
+    case CommandId::EditSelectAll:
+        view.SetGroup(AllShownBricks(state, active));
+        view.RunCommand(CommandId::ToolSelect);
+        break;
+    case CommandId::SelectSameStyle: view.SetGroup(ShownBricksOfGroupStyles(state, active, view.Group())); break;
+    case CommandId::InvertSelection: view.SetGroup(ShownBricksOutside(state, active, view.Group())); break;
+    case CommandId::EditCopy: CopyGroup(view); break;
+    case CommandId::EditPaste: Paste(view); break;
+    case CommandId::GroupDuplicate: Become(view, DuplicateGroup(state, view.Group())); break;
+    case CommandId::GroupTurnLeft: Become(view, TurnGroup(state, view.Group(), GroupTurn::Left)); break;
+    case CommandId::GroupTurnRight: Become(view, TurnGroup(state, view.Group(), GroupTurn::Right)); break;
+    case CommandId::GroupMirrorX: Become(view, MirrorGroup(state, view.Group(), MirrorAxis::X)); break;
+    case CommandId::GroupMirrorY: Become(view, MirrorGroup(state, view.Group(), MirrorAxis::Y)); break;
+    case CommandId::GroupLayerUp: MoveLayer(view, LayerWay::Up); break;
+    case CommandId::GroupLayerDown: MoveLayer(view, LayerWay::Down); break;
+    default: break;
+    }
+}
+
+bool CutGroup(CPlintharView& view)
+{
+    if (!HasGroup(view))
+        return false;
+    if (view.Settings().InputLock())
+        return true;
+    if (CopyGroup(view))
+        Become(view, DeleteGroup(view.State(), view.Group(), QStringLiteral("Cut")));
+    return true;
+}
