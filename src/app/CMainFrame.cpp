@@ -319,6 +319,15 @@ void CMainFrame::UpdateCommandUi()
             button->setToolTip(name.isEmpty() ? CommandTable::ToolTip(id) : CommandTable::ToolTip(id) + u' ' + name);
         }
     }
+    for (QAction* button : ToolsBar->actions()) {
+        const QVariant command = button->property("toolCommand");
+        if (!command.isValid())
+            continue;
+        const auto id = static_cast<CommandId>(command.toInt());
+        CommandTarget* target = TargetFor(id);
+        button->setEnabled(target != nullptr);
+        button->setChecked(target && target->IsCommandChecked(id));
+    }
     UpdateTitle();
 }
 

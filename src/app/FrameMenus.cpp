@@ -26,9 +26,11 @@ bool IsCourseShift(CommandId id)
            id == CommandId::NextCourseQuarterShift;
 }
 
+bool IsTool(CommandId id) { return id == CommandId::ToolPlace || id == CommandId::ToolSelect; }
+
 bool IsCheckable(CommandId id)
 {
-    return IsApplicationLook(id) || IsViewMode(id) || IsCourseShift(id) || id == CommandId::SnapToGrid ||
+    return IsApplicationLook(id) || IsViewMode(id) || IsCourseShift(id) || IsTool(id) || id == CommandId::SnapToGrid ||
            id == CommandId::ShowGrid || id == CommandId::StatusBar;
 }
 
@@ -91,8 +93,8 @@ QMenu* FrameMenus::BuildPopup(const QString& title, const std::vector<MenuEntry>
             break;
         case MenuEntry::Kind::Command:
             AddCommand(menu, entry.Id, hidden);
-            // Radio marks: one look, one view mode and one course shift at a time.
-            if (IsApplicationLook(entry.Id) || IsViewMode(entry.Id) || IsCourseShift(entry.Id)) {
+            // Radio marks: one look, one view mode, one course shift and one tool at a time.
+            if (IsApplicationLook(entry.Id) || IsViewMode(entry.Id) || IsCourseShift(entry.Id) || IsTool(entry.Id)) {
                 QActionGroup*& group = IsApplicationLook(entry.Id) ? looks : modes;
                 if (!group)
                     group = new QActionGroup(menu);

@@ -2,21 +2,25 @@
 
 #include "view/BackBuffer.h"
 #include "view/ExportPictureCommand.h"
+#include "view/GroupOverlay.h"
 #include "view/LogList.h"
 #include "view/OverlapsCommand.h"
+#include "view/PlaceTool.h"
+#include "view/SelectTool.h"
+#include "view/ToolCommands.h"
 #include "view/ViewCursor.h"
 #include "view/ViewDialogCommands.h"
 #include "view/ViewPrintCommands.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
 #include "dialogs/CDlgChooseStyle.h"
-#include "edit/ClickSelection.h"
+#include "edit/GroupFollow.h"
 #include "edit/KeyCommands.h"
-#include "edit/MousePlacement.h"
 #include "edit/Selection.h"
 #include "filecommands/ChangesOnDisk.h"
 #include "filecommands/DrawingCommands.h"
 #include "filecommands/StyleCommands.h"
+#include "model/Planometric.h"
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
 #include "render/PaintContext.h"
@@ -66,7 +70,8 @@ std::optional<ViewKey> ViewKeyOf(int key)
 
 CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileChooser& chooser,
                              QWidget* parent)
-    : QWidget(parent), Shared(settings), Drawing(settings), UserPrompts(prompts), Chooser(chooser)
+    : QWidget(parent), Shared(settings), Drawing(settings), UserPrompts(prompts), Chooser(chooser),
+      PlaceTools(std::make_unique<PlaceTool>(*this)), SelectTools(std::make_unique<SelectTool>(*this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -98,6 +103,15 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
     connect(&stack, &QUndoStack::indexChanged, this, &CPlintharView::UndoStateChanged);
     connect(&stack, &QUndoStack::cleanChanged, this, &CPlintharView::UndoStateChanged);
     connect(&Drawing.Document, &CPlintharDoc::DrawingChanged, this, &CPlintharView::SelectionMayHaveChanged);
+    // The group never names a brick that is gone or another brick than it chose.
+    connect(&Drawing.Document, &CPlintharDoc::DrawingChanged, this, [this](const DrawingChange& change) {
+        if (ChosenBricks.IsEmpty())
+            return;
+        if (FollowDrawingChange(ChosenBricks, change))
+            emit GroupChanged();
+        // Its frames move with its bricks.
+        UpdateOverlay();
+    });
 
     DiskQuestionRetry.setSingleShot(true);
     DiskQuestionRetry.setInterval(250);
@@ -249,7 +263,8 @@ void CPlintharView::Apply(Refresh refresh)
 void CPlintharView::paintEvent(QPaintEvent*)
 {
     std::vector<PaintMessage> messages;
-    if (!Drawing.SuspendPaint && !PictureFresh)
+    const bool overlayOnly = std::exchange(OverlayPending, false) && !BackBuffer.isNull();
+    if (!Drawing.SuspendPaint && !PictureFresh && !overlayOnly)
         messages = PaintScene().Messages;
     PictureFresh = false;
     QPainter screen(this);
@@ -257,6 +272,10 @@ void CPlintharView::paintEvent(QPaintEvent*)
         screen.fillRect(rect(), Qt::black);
     else
         screen.drawImage(0, 0, BackBuffer);
+    // Over the picture on the screen only: the picture stays what the scene paints.
+    PaintGroupOutline(screen, *this, ChosenBricks);
+    CurrentTool().PaintOverlay(screen);
+    ++ScreenPaints;
     // No modal box runs inside a paint event: its messages come after it.
     if (!messages.empty()) {
         QMetaObject::invokeMethod(
@@ -268,6 +287,7 @@ void CPlintharView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PictureFresh = false;
+    OverlayPending = false;
 }
 
 void CPlintharView::showEvent(QShowEvent* event)
@@ -281,35 +301,53 @@ void CPlintharView::showEvent(QShowEvent* event)
     }
 }
 
+ToolEvent CPlintharView::ToolEventOf(const QSinglePointEvent& event) const
+{
+    ToolEvent tool;
+    tool.Position = event.position();
+    tool.WindowPoint = event.position().toPoint();
+    tool.ScenePoint = ScenePointOf(QPointF(tool.WindowPoint));
+    tool.PlanePoint = PlanePointOf(tool.ScenePoint);
+    tool.Button = event.button();
+    tool.Buttons = event.buttons();
+    tool.Modifiers = event.modifiers();
+    return tool;
+}
+
 void CPlintharView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        OnLeftButtonDown(Drawing, event->position().toPoint());
-        // Decided as the button goes down: letting go of Ctrl before the
-        // button does not turn a selecting click into a placing one.
-        PickingClick = event->modifiers().testFlag(Qt::ControlModifier);
-        if (PickingClick)
-            SelectUnderPointer(event->position());
-    }
+    CurrentTool().Press(ToolEventOf(*event));
     QWidget::mousePressEvent(event);
 }
 
 void CPlintharView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    CurrentTool().Release(ToolEventOf(*event));
+    if (event->button() != Qt::LeftButton)
         QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    if (PickingClick) {
-        PickingClick = false;
-        return;
-    }
-    const QPoint release = event->position().toPoint();
-    Apply(OnLeftButtonUp(Drawing, Shared, UserPrompts, release, ScenePointOf(QPointF(release))));
+}
+
+void CPlintharView::mouseMoveEvent(QMouseEvent* event)
+{
+    CurrentTool().Move(ToolEventOf(*event));
+    QWidget::mouseMoveEvent(event);
+}
+
+void CPlintharView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press, as the base class makes it.
+    CurrentTool().DoubleClick(ToolEventOf(*event));
+    QWidget::mousePressEvent(event);
 }
 
 void CPlintharView::wheelEvent(QWheelEvent* event)
 {
+    ToolEvent turn = ToolEventOf(*event);
+    turn.WheelAngle = event->angleDelta().y();
+    if (CurrentTool().Wheel(turn)) {
+        event->accept();
+        return;
+    }
     if (!(event->modifiers() & Qt::ControlModifier)) {
         QWidget::wheelEvent(event);
         return;
@@ -335,12 +373,53 @@ QPointF CPlintharView::ScenePointOf(QPointF windowPoint) const
     return CurrentZoom().ToScene(windowPoint);
 }
 
+QPointF CPlintharView::PlanePointOf(QPointF scenePoint) const
+{
+    const ScenePoint origin =
+        LayerOrigin(Drawing.Layers(), Shared.DisplayOffsetX, Shared.DisplayOffsetY, Shared.ActiveLayer());
+    // The projection's exact inverse on the layer's plane.
+    const double u = scenePoint.x() - double(origin.x);
+    const double v = scenePoint.y() - double(origin.y);
+    return QPointF((u + v) / std::sqrt(2.0), (v - u) / std::sqrt(2.0));
+}
+
+std::optional<BrickHit> CPlintharView::BrickUnderPointer(QPointF pointer) const
+{
+    // The pixel under the pointer shows what its centre was painted with.
+    const QPointF pixelCentre(std::floor(pointer.x()) + 0.5, std::floor(pointer.y()) + 0.5);
+    return TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre), &Repaint.Index(), CurrentZoom());
+}
+
 void CPlintharView::SetGroup(BrickGroup group)
 {
     if (group == ChosenBricks)
         return;
     ChosenBricks = std::move(group);
     emit GroupChanged();
+    UpdateOverlay();
+}
+
+Tool& CPlintharView::CurrentTool()
+{
+    if (Using == ToolKind::Select)
+        return *SelectTools;
+    return *PlaceTools;
+}
+
+void CPlintharView::SetTool(ToolKind kind)
+{
+    if (kind == Using)
+        return;
+    CurrentTool().PutDown();
+    Using = kind;
+    if (kind == ToolKind::Place)
+        SetGroup({});
+    UpdateOverlay();
+}
+
+void CPlintharView::UpdateOverlay()
+{
+    OverlayPending = true;
     update();
 }
 
@@ -372,17 +451,10 @@ void CPlintharView::ZoomAbout(double factor, QPointF windowPoint)
     SetZoomFactor(allowed);
 }
 
-void CPlintharView::SelectUnderPointer(QPointF pointer)
-{
-    // The pixel under the pointer shows what its centre was painted with.
-    const QPointF pixelCentre(std::floor(pointer.x()) + 0.5, std::floor(pointer.y()) + 0.5);
-    const std::optional<BrickHit> hit = TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre),
-                                                        &Repaint.Index(), CurrentZoom());
-    Apply(hit ? SelectPickedBrick(Drawing, Shared, hit->Slot, hit->Index) : SelectNoBrick(Drawing, Shared));
-}
-
 void CPlintharView::keyPressEvent(QKeyEvent* event)
 {
+    if (CurrentTool().Key(*event))
+        return;
     if (const std::optional<ViewKey> key = ViewKeyOf(event->key())) {
         Apply(OnKeyDown(Drawing, Shared, *key));
         return;
@@ -449,7 +521,7 @@ bool CPlintharView::HandlesCommand(CommandId id) const
     case CommandId::EditRedo: return Drawing.Document.UndoStack().canRedo();
     case CommandId::ChooseLayer: return bool(ChooseLayer);
     case CommandId::SelectStyle: return bool(ChooseStyle);
-    default: return false;
+    default: return HandlesToolCommand(*this, id);
     }
 }
 
@@ -515,7 +587,7 @@ void CPlintharView::RunCommand(CommandId id)
             Shared.CurrentStyle = ValidStyleId(Drawing.TheBrickTypes, Shared.CurrentStyle);
         }
         break;
-    default: break;
+    default: RunToolCommand(*this, id); break;
     }
 }
 
@@ -557,6 +629,6 @@ bool CPlintharView::IsCommandChecked(CommandId id) const
     case CommandId::NextCourseNoShift: return Shared.NextCourseShift == CourseShift::None;
     case CommandId::NextCourseHalfShift: return Shared.NextCourseShift == CourseShift::Half;
     case CommandId::NextCourseQuarterShift: return Shared.NextCourseShift == CourseShift::Quarter;
-    default: return false;
+    default: return IsToolCommandChecked(*this, id);
     }
 }
