@@ -33,7 +33,7 @@ std::vector<BrickHit> BricksMeetingBox(const DrawingState& view, const SharedSet
         const ScenePoint origin = LayerOrigin(layers, settings.DisplayOffsetX, settings.DisplayOffsetY, slot);
         const QPointF at(double(origin.x), double(origin.y));
         auto meets = [&](std::size_t i) {
-            const std::optional<DrawnBrick> drawn = DrawBrickShape(layer->Bricks[i], at, styles, clientSize, zoom);
+            const std::optional<DrawnBrick> drawn = DrawBrickShape(layer->Bricks[i], at, styles, clientSize, zoom, false);
             return drawn && zoom.ScreenBounds(drawn->Box).intersects(box);
         };
         if (index && index->Ready(slot, layer->Bricks.size())) {

@@ -20,7 +20,7 @@ std::int64_t Cross(QPoint o, QPoint a, QPoint b)
 } // namespace
 
 std::optional<DrawnBrick> DrawBrickShape(const PlacedBrick& brick, QPointF origin, const StyleIndex& styles,
-                                         QSize clientSize, const ViewZoom& zoom)
+                                         QSize clientSize, const ViewZoom& zoom, bool outline)
 {
     const QPointF anchor = BrickAnchor(origin.x(), origin.y(), brick.X, brick.Y);
     if (!AnchorInClient(zoom.ToScreen(anchor), clientSize.width(), clientSize.height()))
@@ -30,13 +30,15 @@ std::optional<DrawnBrick> DrawBrickShape(const PlacedBrick& brick, QPointF origi
         return std::nullopt;
     const QPoint at(int(anchor.x()), int(anchor.y()));
     const BoxExtents box = BrickExtents(*style, brick.Rotation);
-    // The same corners the face painters draw.
-    std::array<QPoint, 12> points;
+    // The corners the face painters draw: every corner of the box but the
+    // one behind, under the top.
+    std::array<QPoint, 7> points;
     std::size_t n = 0;
-    for (const FaceGeometry& face : {FaceYGeometry(box, brick.Rotation, at, 0), FaceUpGeometry(box, brick.Rotation, at, 0),
-                                     FaceXGeometry(box, brick.Rotation, at, 0)})
-        for (QPoint p : face.Corners)
-            points[n++] = p;
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            for (int sz : {-1, 1})
+                if (sx > 0 || sy > 0 || sz > 0)
+                    points[n++] = BoxCorner(at, box, sx, sy, sz);
 
     DrawnBrick drawn;
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
@@ -47,11 +49,13 @@ std::optional<DrawnBrick> DrawBrickShape(const PlacedBrick& brick, QPointF origi
         bottom = std::max(bottom, p.y());
     }
     drawn.Box = QRect(QPoint(left, top), QPoint(right, bottom));
+    if (!outline)
+        return drawn;
 
     // The convex hull (monotone chain): the three faces of a box meet in a hexagon.
     std::sort(points.begin(), points.end(),
               [](QPoint a, QPoint b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
-    std::array<QPoint, 24> hull;
+    std::array<QPoint, 16> hull;
     int k = 0;
     for (QPoint p : points) {
         while (k >= 2 && Cross(hull[std::size_t(k - 2)], hull[std::size_t(k - 1)], p) <= 0)

@@ -27,5 +27,6 @@ struct DrawnBrick {
 // The brick `brick` of a layer whose origin is `origin` (at Actual Size), as
 // a window of `clientSize` at `zoom` paints it; none when the paint leaves
 // it out (anchor outside the window, style not in the catalogue).
+// Without `outline` only the box is worked out.
 std::optional<DrawnBrick> DrawBrickShape(const PlacedBrick& brick, QPointF origin, const StyleIndex& styles,
-                                         QSize clientSize, const ViewZoom& zoom);
+                                         QSize clientSize, const ViewZoom& zoom, bool outline = true);

@@ -40,6 +40,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -270,17 +271,31 @@ void CPlintharView::paintEvent(QPaintEvent*)
     QPainter screen(this);
     if (BackBuffer.isNull())
         screen.fillRect(rect(), Qt::black);
-    else
+    else if (ChosenBricks.IsEmpty() && !CurrentTool().ShowsOverlay())
         screen.drawImage(0, 0, BackBuffer);
-    // Over the picture on the screen only: the picture stays what the scene paints.
-    PaintGroupOutline(screen, *this, ChosenBricks);
-    CurrentTool().PaintOverlay(screen);
+    else
+        screen.drawImage(0, 0, WithOverlays());
     ++ScreenPaints;
     // No modal box runs inside a paint event: its messages come after it.
     if (!messages.empty()) {
         QMetaObject::invokeMethod(
             this, [this, messages] { ShowPaintMessages(messages, UserPrompts, this); }, Qt::QueuedConnection);
     }
+}
+
+const QImage& CPlintharView::WithOverlays()
+{
+    // Over a copy: the picture stays what the scene paints.
+    if (Overlaid.size() != BackBuffer.size() || Overlaid.format() != BackBuffer.format())
+        Overlaid = QImage(BackBuffer.size(), BackBuffer.format());
+    Overlaid.setDevicePixelRatio(BackBuffer.devicePixelRatio());
+    std::memcpy(Overlaid.bits(), BackBuffer.constBits(), std::size_t(BackBuffer.sizeInBytes()));
+    PaintGroupOutline(Overlaid, *this, ChosenBricks);
+    {
+        QPainter painter(&Overlaid);
+        CurrentTool().PaintOverlay(painter, Overlaid);
+    }
+    return Overlaid;
 }
 
 void CPlintharView::resizeEvent(QResizeEvent* event)

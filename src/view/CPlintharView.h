@@ -207,6 +207,8 @@ private:
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
     ToolEvent ToolEventOf(const QSinglePointEvent& event) const;
+    // The picture with the group's frames and the tool's overlay drawn over it.
+    const QImage& WithOverlays();
     // Zooms to `factor` keeping the drawing under `windowPoint` where it is,
     // by moving the display offsets.
     void ZoomAbout(double factor, QPointF windowPoint);
@@ -222,6 +224,7 @@ private:
     // a file command runs, and is tried again after this.
     QTimer DiskQuestionRetry;
     QImage BackBuffer;
+    QImage Overlaid;
     // The device pixel ratio the cursor was drawn for.
     qreal CursorRatio = 1.0;
     LogList* LogWindow = nullptr;

@@ -1,15 +1,17 @@
 #pragma once
 // The group's frame on the screen: a dashed outline round each chosen brick's
-// drawn faces, light dashes on a dark line so that it shows on any colour and
-// at every zoom.
+// drawn faces, light dashes between dark ones so that it shows on any colour
+// and at every zoom, one pixel wide.
 
 #include <cstdint>
 
 class BrickGroup;
 class CPlintharView;
-class QPainter;
+class QImage;
 
-// Draws the frames of `group`'s bricks as `view` shows them, each brick
-// moved first by (dx, dy) drawing units (0, 0: where they lie).
-void PaintGroupOutline(QPainter& painter, const CPlintharView& view, const BrickGroup& group, std::int64_t dx = 0,
+// Draws the frames of `group`'s bricks as `view` shows them on `screen` (a
+// copy of the view's picture, in its device pixels), each brick moved first
+// by (dx, dy) drawing units (0, 0: where they lie). The lines are set pixel
+// by pixel: a frame round ten thousand bricks costs a few milliseconds.
+void PaintGroupOutline(QImage& screen, const CPlintharView& view, const BrickGroup& group, std::int64_t dx = 0,
                        std::int64_t dy = 0);

@@ -218,10 +218,11 @@ bool SelectTool::Key(const QKeyEvent& event)
     return true;
 }
 
-void SelectTool::PaintOverlay(QPainter& painter) const
+void SelectTool::PaintOverlay(QPainter& painter, QImage& screen) const
 {
     if (Doing == Gesture::Move) {
-        PaintGroupOutline(painter, View, View.Group(), DragX, DragY);
+        if (DragX != 0 || DragY != 0)
+            PaintGroupOutline(screen, View, View.Group(), DragX, DragY);
         return;
     }
     if (Doing != Gesture::Box || Pointer == PressAt)

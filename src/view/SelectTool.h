@@ -18,7 +18,8 @@ public:
     void Move(const ToolEvent& event) override;
     void Release(const ToolEvent& event) override;
     bool Key(const QKeyEvent& event) override;
-    void PaintOverlay(QPainter& painter) const override;
+    bool ShowsOverlay() const override { return Doing != Gesture::None; }
+    void PaintOverlay(QPainter& painter, QImage& screen) const override;
     void PutDown() override;
 
     // A press and release no further apart than this each way is a click.

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <Qt>
 
+class QImage;
 class QKeyEvent;
 class QPainter;
 
@@ -41,8 +42,16 @@ public:
     virtual bool Wheel(const ToolEvent&) { return false; }
     // True when the tool took the key; otherwise the window's keys have it.
     virtual bool Key(const QKeyEvent&) { return false; }
-    // Draws over the picture on the screen, never into the picture.
-    virtual void PaintOverlay(QPainter&) const {}
+    // Whether the tool has something to draw over the picture now.
+    virtual bool ShowsOverlay() const { return false; }
+    // Draws over what the screen shows: `screen` is a copy of the picture,
+    // in its device pixels, and `painter` paints on it in window pixels.
+    // The picture itself is never drawn on.
+    virtual void PaintOverlay(QPainter& painter, QImage& screen) const
+    {
+        (void)painter;
+        (void)screen;
+    }
     // Another tool takes over: a gesture under way ends without effect.
     virtual void PutDown() {}
 };
