@@ -256,6 +256,10 @@ void BM_MoveGroup(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["chosen"] = double(chosen);
+    state.counters["partial"] = view.LastPaintWasPartial();
+    state.counters["painted_share"] = double(view.Repainter().LastPaintedRegion().boundingRect().width()) *
+                                      view.Repainter().LastPaintedRegion().boundingRect().height() /
+                                      (double(BenchClientSize.width()) * BenchClientSize.height());
     if (moved != state.iterations() || view.Group().Size() != chosen)
         state.SkipWithError("a drag did not move the group in one step");
     else if (chosen < 9000 || chosen > 11000)
