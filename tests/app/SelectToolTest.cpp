@@ -155,6 +155,7 @@ TEST_F(SelectToolTest, DraggingAChosenBrickMovesTheGroupAsOneStep)
         EXPECT_EQ(View().ScenePaintCount(), paints);
         Send(QEvent::MouseButtonRelease, {600, 400}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         Settle();
+        EXPECT_EQ(View().ScenePaintCount(), paints + 1) << "one drag, one paint";
 
         EXPECT_EQ(Position(P), c.P);
         EXPECT_EQ(Position(Q), c.Q);
@@ -196,7 +197,9 @@ TEST_F(SelectToolTest, TheArrowKeysMoveTheGroupByAUnitOrWithShiftByABrick)
         SCOPED_TRACE(QKeySequence(c.Key | c.Modifiers).toString().toStdString());
         const std::vector<QPoint> before = Positions();
         const int steps = UndoCount();
+        const int paints = View().ScenePaintCount();
         Press(c.Key, c.Modifiers);
+        EXPECT_EQ(View().ScenePaintCount(), paints + 1) << "one key, one paint";
         EXPECT_EQ(Position(P), before[0] + c.By);
         EXPECT_EQ(Position(Q), before[1] + c.By);
         EXPECT_EQ(Position(R), before[2]);
@@ -245,6 +248,7 @@ TEST_F(SelectToolTest, DeleteAndEditDeleteTakeTheGroupAwayInOneStep)
         Settle();
         ASSERT_TRUE(Frame->IsCommandEnabled(CommandId::EditClear));
         const int steps = UndoCount();
+        const int paints = View().ScenePaintCount();
         if (byMenu) {
             Frame->UpdateCommandUi();
             MenuAction(CommandId::EditClear)->trigger();
@@ -253,6 +257,7 @@ TEST_F(SelectToolTest, DeleteAndEditDeleteTakeTheGroupAwayInOneStep)
             Press(Qt::Key_Delete);
         }
         EXPECT_TRUE(View().Group().IsEmpty());
+        EXPECT_EQ(View().ScenePaintCount(), paints + 1);
         const Layer& layers = View().State().Layers();
         ASSERT_EQ(layers.Slot(0)->Bricks.size(), 1u);
         EXPECT_EQ(QPoint(layers.Slot(0)->Bricks[0].X, layers.Slot(0)->Bricks[0].Y), QPoint(200, -200));
