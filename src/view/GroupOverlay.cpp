@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr QRgb Light = 0xffffff60;
+constexpr QRgb Light = 0xffff40ff;
 constexpr QRgb Dark = 0xff000000;
 // Pixels of each dash, light then dark.
 constexpr int Dash = 3;

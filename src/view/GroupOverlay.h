@@ -1,6 +1,6 @@
 #pragma once
 // The group's frame on the screen: a dashed outline round each chosen brick's
-// drawn faces, light dashes between dark ones so that it shows on any colour
+// drawn faces, magenta dashes between black ones so that it shows on any colour
 // and at every zoom, one pixel wide.
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "view/Tool.h"
 
 #include <cstdint>
+#include <utility>
 
 class CPlintharView;
 

@@ -44,14 +44,10 @@ public:
     virtual bool Key(const QKeyEvent&) { return false; }
     // Whether the tool has something to draw over the picture now.
     virtual bool ShowsOverlay() const { return false; }
-    // Draws over what the screen shows: `screen` is a copy of the picture,
-    // in its device pixels, and `painter` paints on it in window pixels.
+    // Draws over what the screen shows: on a copy of the picture, in its
+    // device pixels, and through a painter on it in window pixels.
     // The picture itself is never drawn on.
-    virtual void PaintOverlay(QPainter& painter, QImage& screen) const
-    {
-        (void)painter;
-        (void)screen;
-    }
+    virtual void PaintOverlay(QPainter&, QImage&) const {}
     // Another tool takes over: a gesture under way ends without effect.
     virtual void PutDown() {}
 };

@@ -17,7 +17,7 @@ namespace {
 // (600, 583); S and T just above P and Q.
 const GroupMember P{0, 0}, Q{0, 1}, R{0, 2}, S{1, 0}, T{2, 0};
 
-constexpr QRgb FrameDash = 0xffffff60;
+constexpr QRgb FrameDash = 0xffff40ff;
 
 class SelectToolTest : public DrawingWindowTest {
 public:
