@@ -312,6 +312,15 @@ void CMainFrame::UpdateCommandUi()
             button->setToolTip(name.isEmpty() ? CommandTable::ToolTip(id) : CommandTable::ToolTip(id) + u' ' + name);
         }
     }
+    for (QAction* button : ToolsBar->actions()) {
+        const QVariant command = button->property("toolCommand");
+        if (!command.isValid())
+            continue;
+        const auto id = static_cast<CommandId>(command.toInt());
+        const CommandRoute route = RouteOf(id);
+        button->setEnabled(route.Enabled());
+        button->setChecked(route.Checked());
+    }
     UpdateTitle();
 }
 

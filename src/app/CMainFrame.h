@@ -58,6 +58,8 @@ public:
     QList<CChildFrame*> Children() const;
     QMdiArea* Area() const { return Mdi; }
     QToolBar* MainToolbar() const { return Toolbar; }
+    // The tools' buttons, a radio pair, on a toolbar of their own beside the main one.
+    QToolBar* ToolsToolbar() const { return ToolsBar; }
     FrameStatusBar* Status() const { return StatusPanes; }
     FrameMenus& Menus() const { return *MenuSet; }
     MenuId CurrentMenu() const { return ShownMenu; }
@@ -119,6 +121,7 @@ private:
     CPlintharApp* Application;
     QMdiArea* Mdi;
     QToolBar* Toolbar = nullptr;
+    QToolBar* ToolsBar = nullptr;
     FrameStatusBar* StatusPanes;
     FrameMenus* MenuSet;
     MenuId ShownMenu = MenuId::NoDrawing;

@@ -5,6 +5,7 @@
 
 #include "view/ExportPictureCommand.h"
 #include "view/GroupCommands.h"
+#include "view/ToolCommands.h"
 #include "view/OverlapsCommand.h"
 #include "view/ViewDialogCommands.h"
 #include "view/ViewPrintCommands.h"
@@ -42,7 +43,7 @@ std::span<const TableEntry<CPlintharView>> CPlintharView::Commands()
         Command(C::EditCopy, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy").NotBasic().Shortcut(Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert).EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::EditPaste, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste").Shortcut(Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert).EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         // Del is named, not taken: the view's own Delete key deletes the selected brick.
-        Command(C::EditClear, "&Delete\tDel", "Remove the chosen bricks\nDelete"),
+        Command(C::EditClear, "&Delete\tDel", "Remove the chosen bricks\nDelete").EnabledWhen(HandlesToolCommand).Runs(RunToolCommand),
         Command(C::EditSelectAll, "Select &All\tCtrl+A", "Choose every brick of the layers shown\nSelect All").Shortcut(Qt::CTRL | Qt::Key_A).EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::SelectSameStyle, "Select Same &Style", "Choose every shown brick of the chosen bricks' styles\nSelect Same Style").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::InvertSelection, "In&vert Selection", "Choose the shown bricks that are not chosen, and only those\nInvert Selection").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
@@ -53,8 +54,8 @@ std::span<const TableEntry<CPlintharView>> CPlintharView::Commands()
         Command(C::GroupMirrorY, "Mirror Along &Y", "Mirror the chosen bricks end for end along Y\nMirror Along Y").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::GroupLayerUp, "Move Up a La&yer", "Move the chosen bricks to the layer above\nMove Up a Layer").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::GroupLayerDown, "Move Dow&n a Layer", "Move the chosen bricks to the layer below\nMove Down a Layer").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
-        Command(C::ToolPlace, "&Place\tF3", "Lay a brick where you click, turn the sample, drag to pan\nPlace").Shortcut(Qt::Key_F3),
-        Command(C::ToolSelect, "&Select\tF4", "Drag a box to choose bricks, drag them to move them\nSelect").Shortcut(Qt::Key_F4),
+        Command(C::ToolPlace, "&Place\tF3", "Lay a brick where you click, turn the sample, drag to pan\nPlace").Shortcut(Qt::Key_F3).Radio("Tool", IsToolCommandChecked).EnabledWhen(HandlesToolCommand).Runs(RunToolCommand),
+        Command(C::ToolSelect, "&Select\tF4", "Drag a box to choose bricks, drag them to move them\nSelect").Shortcut(Qt::Key_F4).Radio("Tool", IsToolCommandChecked).EnabledWhen(HandlesToolCommand).Runs(RunToolCommand),
         Command(C::ActiveLayerOnly, "Active Layer Only", "").Radio("ViewMode", [](const V& v, C) { return v.Drawing.ViewMode == 1; }).Runs([](V& v, C) { v.Apply(SetViewMode(v.Drawing, 1)); }),
         Command(C::AllLayers, "All Layers", "").Radio("ViewMode", [](const V& v, C) { return v.Drawing.ViewMode == 0; }).Runs([](V& v, C) { v.Apply(SetViewMode(v.Drawing, 0)); }),
         Command(C::ActiveLayerPlusOne, "Active Layer +1 Lower layer ", "").Radio("ViewMode", [](const V& v, C) { return v.Drawing.ViewMode == 2; }).Runs([](V& v, C) { v.Apply(SetViewMode(v.Drawing, 2)); }),
