@@ -2,6 +2,7 @@
 
 #include "view/BackBuffer.h"
 #include "view/ExportPictureCommand.h"
+#include "view/FitDrawingCommand.h"
 #include "view/LogList.h"
 #include "view/OverlapsCommand.h"
 #include "view/ViewCursor.h"
@@ -24,7 +25,6 @@
 #include "render/PaintReport.h"
 #include "render/SceneBands.h"
 #include "render/ScenePainter.h"
-#include "render/ZoomFit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -495,7 +495,7 @@ void CPlintharView::RunCommand(CommandId id)
     case CommandId::ZoomIn: SetZoomFactor(ZoomStepIn(Zoom)); break;
     case CommandId::ZoomOut: SetZoomFactor(ZoomStepOut(Zoom)); break;
     case CommandId::ActualSize: SetZoomFactor(1.0); break;
-    case CommandId::FitDrawing: SetZoomFactor(FitZoomStep(Drawing, Shared, size())); break;
+    case CommandId::FitDrawing: FitDrawingToWindow(*this); break;
     case CommandId::LayWall: OpenLayWallDialog(*this); break;
     case CommandId::LayPavement: OpenLayPavementDialog(*this); break;
     case CommandId::NextCourse: NextCourseCommand(*this); break;
