@@ -38,8 +38,10 @@ bool AskBeforeExit(Prompts& prompts, const QList<CChildFrame*>& children,
     if (std::any_of(children.begin(), children.end(), HasUnsavedChanges)) {
         if (!AskToSaveEach(children, show))
             return false;
-    } else if (prompts.Show(CMainFrame::ExitQuestion(), PromptButtons::OkCancel, PromptIcon::None) != PromptAnswer::Ok) {
-        return false;
+    } else {
+        const PromptAnswer answer = prompts.Show(CMainFrame::ExitQuestion(), PromptButtons::OkCancel, PromptIcon::None);
+        if (answer != PromptAnswer::Ok)
+            return false;
     }
     for (CChildFrame* child : children)
         child->SaveQuestionAnswered = true;
