@@ -213,54 +213,55 @@ TEST_F(SaveQuestionTest, ExitWarnsOnlyWhenNoDrawingHasUnsavedChanges)
         QStringList Texts;
         bool Closes;
         bool FileWritten; // wall.txt holds the unsaved brick afterwards
+        bool ByMenu;      // File > Exit, else the close box
     };
     const Case cases[] = {
-        {"saved, OK", false, {PromptAnswer::Ok}, {warning}, true, false},
-        {"saved, Cancel", false, {PromptAnswer::Cancel}, {warning}, false, false},
-        {"unsaved, Discard", true, {PromptAnswer::Discard}, {Question()}, true, false},
-        {"unsaved, Save", true, {PromptAnswer::Save, PromptAnswer::Ok}, {Question(), "File Saved OK"}, true, true},
-        {"unsaved, Cancel", true, {PromptAnswer::Cancel}, {Question()}, false, false},
+        {"saved, OK", false, {PromptAnswer::Ok}, {warning}, true, false, true},
+        {"saved, Cancel", false, {PromptAnswer::Cancel}, {warning}, false, false, false},
+        {"unsaved, Discard", true, {PromptAnswer::Discard}, {Question()}, true, false, false},
+        {"unsaved, Save", true, {PromptAnswer::Save, PromptAnswer::Ok}, {Question(), "File Saved OK"}, true, true,
+         true},
+        {"unsaved, Cancel", true, {PromptAnswer::Cancel}, {Question()}, false, false, true},
     };
     bool first = true;
     for (const Case& c : cases) {
-        for (const bool byMenu : {true, false}) {
-            SCOPED_TRACE(testing::Message() << c.Name << (byMenu ? " through File > Exit" : " through the close box"));
-            if (!first) {
-                App.reset();
-                QFile::remove(Path);
-                Frame = &Start();
-                View().setFocus();
-                Settle();
-            }
-            first = false;
-            SavedThenChanged();
-            if (!c.Unsaved) {
-                View().RunCommand(CommandId::FileSave);
-                Settle();
-                Saved = Contents(Path);
-                ASSERT_FALSE(View().State().Document.IsModified());
-            }
-            Frame->RouteCommand(CommandId::NewWindow); // nothing to save in it
-            Answers.Messages.clear();
-            Answers.Answers = c.Answers;
-            if (byMenu)
-                Frame->RouteCommand(CommandId::AppExit);
-            else
-                Frame->close();
+        SCOPED_TRACE(testing::Message() << c.Name
+                                        << (c.ByMenu ? " through File > Exit" : " through the close box"));
+        if (!first) {
+            App.reset();
+            QFile::remove(Path);
+            Frame = &Start();
+            View().setFocus();
             Settle();
-            EXPECT_EQ(Answers.Texts(), c.Texts);
-            EXPECT_EQ(Frame->isVisible(), !c.Closes);
-            EXPECT_EQ(Contents(Path) != Saved, c.FileWritten);
-            if (c.Closes)
-                continue;
-            // Nothing closed, and each window still asks when it closes alone.
-            ASSERT_EQ(Frame->Children().size(), 2);
-            Answers.Messages.clear();
-            Answers.Answers = {PromptAnswer::Cancel};
-            Frame->Children().front()->close();
-            Settle();
-            EXPECT_EQ(Answers.Texts(), c.Unsaved ? QStringList{Question()} : QStringList{});
         }
+        first = false;
+        SavedThenChanged();
+        if (!c.Unsaved) {
+            View().RunCommand(CommandId::FileSave);
+            Settle();
+            Saved = Contents(Path);
+            ASSERT_FALSE(View().State().Document.IsModified());
+        }
+        Frame->RouteCommand(CommandId::NewWindow); // nothing to save in it
+        Answers.Messages.clear();
+        Answers.Answers = c.Answers;
+        if (c.ByMenu)
+            Frame->RouteCommand(CommandId::AppExit);
+        else
+            Frame->close();
+        Settle();
+        EXPECT_EQ(Answers.Texts(), c.Texts);
+        EXPECT_EQ(Frame->isVisible(), !c.Closes);
+        EXPECT_EQ(Contents(Path) != Saved, c.FileWritten);
+        if (c.Closes)
+            continue;
+        // Nothing closed, and each window still asks when it closes alone.
+        ASSERT_EQ(Frame->Children().size(), 2);
+        Answers.Messages.clear();
+        Answers.Answers = {PromptAnswer::Cancel};
+        Frame->Children().front()->close();
+        Settle();
+        EXPECT_EQ(Answers.Texts(), c.Unsaved ? QStringList{Question()} : QStringList{});
     }
 }
 

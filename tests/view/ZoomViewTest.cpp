@@ -13,11 +13,11 @@
 #include "render/ViewZoom.h"
 #include "render/ZoomFit.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
-#include <QPainter>
 #include <cmath>
 #include <utility>
 
