@@ -23,6 +23,7 @@ struct BorderCase {
     CommandId Command;
     QString Queue;
     QPointF PrintableTopLeft; // points of the queue's default paper, A4
+    bool Landscape = false;
 };
 
 void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.Name; }
@@ -66,6 +67,8 @@ TEST_P(PrintedBorderCups, EverySideOfTheWindowsBorderPrints)
     ViewPrintDialogs().ChoosePrinter = [&](QPrinter& printer, QWidget*, QAbstractPrintDialog::PrintDialogOptions) {
         ++dialogs;
         printer.setPrinterName(param.Queue);
+        if (param.Landscape)
+            printer.setPageOrientation(QPageLayout::Landscape);
         dpi = printer.resolution();
         return true;
     };
@@ -88,15 +91,26 @@ TEST_P(PrintedBorderCups, EverySideOfTheWindowsBorderPrints)
     const std::optional<QString> pdf = WaitForNewPdf(out, before, QStringLiteral("Plinthar"), 30000, param.Queue);
     ASSERT_TRUE(pdf.has_value()) << "no new PDF in " << out.toStdString() << " within 30 s";
 
-    // The window's area and a little round it, at the printer's resolution.
-    const QPoint corner = (param.PrintableTopLeft * (dpi / 72.0)).toPoint();
-    const QRect area = QRect(corner, view.size()).adjusted(-12, -12, 12, 12) & QRect(0, 0, 1 << 20, 1 << 20);
+    // The window's area and a little round it on the sheet, at the printer's
+    // resolution; a landscape page may lie turned on an upright sheet.
+    const std::optional<PdfInfo> info = ReadPdfInfo(*pdf);
+    ASSERT_TRUE(info.has_value());
+    const PaperSheet sheet = CheckSheet(*info, QPageSize(QPageSize::A4), param.Landscape);
+    const double scale = dpi / 72.0;
+    QSize shown = view.size();
+    QPointF corner = param.PrintableTopLeft;
+    if (sheet.Turned) {
+        shown.transpose();
+        corner = sheet.ToSheet(corner) - QPointF(0, view.width() / scale);
+    }
+    const QRect area =
+        QRect((corner * scale).toPoint(), shown).adjusted(-12, -12, 12, 12) & QRect(0, 0, 1 << 20, 1 << 20);
     const QImage image = RenderFirstPageArea(*pdf, int(dpi), area);
     ASSERT_FALSE(image.isNull());
     const QRect ink = InkBox(image);
     ASSERT_FALSE(ink.isEmpty()) << "nothing printed";
-    EXPECT_NEAR(ink.width(), view.width(), 3);
-    EXPECT_NEAR(ink.height(), view.height(), 3);
+    EXPECT_NEAR(ink.width(), shown.width(), 3);
+    EXPECT_NEAR(ink.height(), shown.height(), 3);
 
     // Thirty points along each side, each looked for within two pixels.
     struct Side {
@@ -129,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BorderCase{"PrintToTheEdge", CommandId::FilePrint, PdfQueue, {0, 0}},
                       BorderCase{"PrintInMargins", CommandId::FilePrint, MarginsQueue,
                                  {MarginsQueueMargins.left(), MarginsQueueMargins.top()}},
+                      BorderCase{"PrintLandscapeToTheEdge", CommandId::FilePrint, PdfQueue, {0, 0}, true},
                       BorderCase{"PreviewToTheEdge", CommandId::PrintPreview, PdfQueue, {0, 0}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
