@@ -4,6 +4,7 @@
 #include "view/CPlintharView.h"
 
 #include "view/ExportPictureCommand.h"
+#include "view/FitDrawingCommand.h"
 #include "view/GroupCommands.h"
 #include "view/ToolCommands.h"
 #include "view/OverlapsCommand.h"
@@ -16,7 +17,6 @@
 #include "filecommands/StyleCommands.h"
 #include "model/SharedSettings.h"
 #include "render/ViewZoom.h"
-#include "render/ZoomFit.h"
 
 #include <QUndoStack>
 #include <vector>
@@ -64,7 +64,7 @@ std::span<const TableEntry<CPlintharView>> CPlintharView::Commands()
         Command(C::ZoomIn, "Zoom &In\tCtrl++", "Show the drawing larger\nZoom In").Shortcut(Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus).InKeyList("Ctrl++ or Ctrl+= Zoom in").EnabledWhen([](const V& v, C) { return v.Zoom < MaxZoom; }).Runs([](V& v, C) { v.SetZoomFactor(ZoomStepIn(v.Zoom)); }),
         Command(C::ZoomOut, "Zoom &Out\tCtrl+-", "Show the drawing smaller\nZoom Out").Shortcut(Qt::CTRL | Qt::Key_Minus).InKeyList("Ctrl+- Zoom out").EnabledWhen([](const V& v, C) { return v.Zoom > MinZoom; }).Runs([](V& v, C) { v.SetZoomFactor(ZoomStepOut(v.Zoom)); }),
         Command(C::ActualSize, "Actual Si&ze\tCtrl+0", "Show the drawing at its actual size\nActual Size").Shortcut(Qt::CTRL | Qt::Key_0).InKeyList("Ctrl+0 Show the drawing at its actual size").Runs([](V& v, C) { v.SetZoomFactor(1.0); }),
-        Command(C::FitDrawing, "&Fit Drawing\tCtrl+9", "Show every brick, as large as the window allows\nFit Drawing").Shortcut(Qt::CTRL | Qt::Key_9).InKeyList("Ctrl+9 Fit the drawing in the window").Runs([](V& v, C) { v.SetZoomFactor(FitZoomStep(v.Drawing, v.Shared, v.size())); }),
+        Command(C::FitDrawing, "&Fit Drawing\tCtrl+9", "Show every brick, as large as the window allows\nFit Drawing").Shortcut(Qt::CTRL | Qt::Key_9).InKeyList("Ctrl+9 Fit the drawing in the window").Runs([](V& v, C) { FitDrawingToWindow(v); }),
         Command(C::ChooseLayer, "&Choose Layer", "Choose a layer and make it active.").EnabledWhen([](const V& v, C) { return bool(v.ChooseLayer); }).Runs([](V& v, C) { if (v.ChooseLayer) { v.Drawing.SuspendPaint = true; v.ChooseLayer(); } }),
         Command(C::CountBricks, "Count &Bricks", "").Runs([](V& v, C) { ShowBrickCount(v); }),
         Command(C::CheckOverlaps, "Check &Overlaps", "List the pairs of bricks that pass into each other\nCheck Overlaps").Runs([](V& v, C) { CheckOverlapsCommand(v); }),
