@@ -3,6 +3,7 @@
 #include "view/GroupOverlay.h"
 
 #include "edit/BrickGroup.h"
+#include "model/ActiveLayer.h"
 #include "model/DrawingState.h"
 #include "model/Planometric.h"
 #include "model/SharedSettings.h"
@@ -109,13 +110,16 @@ void PaintGroupOutline(QImage& screen, const CPlintharView& view, const BrickGro
     const ViewZoom zoom = view.CurrentZoom();
     const double ratio = screen.devicePixelRatio();
     const StyleIndex styles(state.TheBrickTypes);
+    // Bricks on layers the view mode hides keep their place in the group but show no frame.
+    const ActiveLayerSteps active = ActiveLayerOfScene(state.Layers(), settings.ActiveLayer(), state.ViewMode);
+    const SlotRange shown = ViewModeSlots(state.ViewMode, active.Layers);
     std::vector<Segment> lines;
     lines.reserve(group.Size() * 6);
     int lastSlot = -1;
     QPointF origin;
     for (const GroupMember& m : group.All()) {
         const DrawingLayer* layer = state.Layers().Slot(m.Slot);
-        if (!layer || m.Index >= layer->Bricks.size())
+        if (!layer || m.Index >= layer->Bricks.size() || m.Slot < shown.First || m.Slot > shown.Last)
             continue;
         if (m.Slot != lastSlot) {
             const ScenePoint o = LayerOrigin(state.Layers(), settings.DisplayOffsetX, settings.DisplayOffsetY, m.Slot);

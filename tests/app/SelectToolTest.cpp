@@ -347,6 +347,20 @@ TEST_F(SelectToolTest, TheGroupsFrameShowsOnTheScreenAtEveryZoomAndNeverInThePic
     }
 }
 
+TEST_F(SelectToolTest, TheFrameShowsOnlyOnTheLayersTheViewModeShows)
+{
+    // The brick of layer 2 alone, then with the view showing only layer 0.
+    const GroupMember onTop{2, 0};
+    View().SetGroup(BrickGroup({onTop}));
+    Settle();
+    EXPECT_GT(Count(Screen(), FrameDash), 0);
+    Settings().SetActiveLayer(0);
+    View().RunCommand(CommandId::ActiveLayerOnly);
+    Settle();
+    EXPECT_EQ(Count(Screen(), FrameDash), 0);
+    EXPECT_EQ(Chosen(), (std::vector<GroupMember>{onTop})) << "a hidden brick stays chosen";
+}
+
 TEST_F(SelectToolTest, ThePlaceToolStillLaysOnAClickAndTheSelectToolNever)
 {
     const std::size_t bricks = View().State().Layers().Slot(0)->Bricks.size();
