@@ -8,6 +8,7 @@
 #include "model/Planometric.h"
 #include "model/SharedSettings.h"
 #include "render/DrawnBrick.h"
+#include "render/LineDrawing.h"
 #include "render/StyleIndex.h"
 #include "view/CPlintharView.h"
 
@@ -28,38 +29,11 @@ bool Fits(std::int64_t value)
     return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
-// Cuts the segment a-b to the rectangle [0, w] x [0, h]; false when nothing is left.
-bool Clip(QPointF& a, QPointF& b, double w, double h)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x(), w - a.x(), a.y(), h - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF from = a;
-    a = from + QPointF(dx, dy) * t0;
-    b = from + QPointF(dx, dy) * t1;
-    return true;
-}
-
 // One dashed line, Bresenham's way, clipped to the image.
 void PlotLine(QImage& image, QPointF a, QPointF b)
 {
     const int w = image.width(), h = image.height();
-    if (!Clip(a, b, w - 1, h - 1))
+    if (!ClipSegment(a, b, QRectF(0, 0, w - 1, h - 1)))
         return;
     // Clipped, so inside but for rounding.
     auto pixel = [](double v, int size) { return std::clamp(int(std::floor(v)), 0, size - 1); };
