@@ -1,9 +1,11 @@
 // One placing click on a drawing window of 10,000 bricks, from the button going
-// down to the window showing the new picture, Undo of that click, and one zoom
-// step of a window of 100,000 bricks, against one PaintScene of the same
-// drawing at the same size.
+// down to the window showing the new picture, Undo of that click, one zoom
+// step of a window of 100,000 bricks, and the Select tool's box over 10,000 of
+// them and its drag of those, against one PaintScene of the same drawing at
+// the same size.
 
 #include "BenchDrawing.h"
+#include "render/BoxSelection.h"
 #include "view/CPlintharView.h"
 #include "model/SharedSettings.h"
 #include "platform/FileChooser.h"
@@ -56,13 +58,37 @@ struct ClickFixture {
         return View.State().Layers().Slot(Settings.ActiveLayer())->Bricks;
     }
 
-    void SendButton(QEvent::Type type)
+    void SendButton(QEvent::Type type, QPoint at = ClickAt)
     {
-        QMouseEvent event(type, QPointF(ClickAt), View.mapToGlobal(QPointF(ClickAt)),
-                          Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+        QMouseEvent event(type, QPointF(at), View.mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(&View, &event);
+    }
+
+    // Press at `from`, one move to `to`, release there.
+    void DragOf(QPoint from, QPoint to)
+    {
+        SendButton(QEvent::MouseButtonPress, from);
+        SendButton(QEvent::MouseMove, to);
+        SendButton(QEvent::MouseButtonRelease, to);
+    }
+
+    // The square round the window's centre whose box meets about `bricks` bricks.
+    QRect BoxMeeting(std::size_t bricks)
+    {
+        const QPoint centre(BenchClientSize.width() / 2, BenchClientSize.height() / 2);
+        int low = 1, high = BenchClientSize.height() / 2;
+        while (low < high) {
+            const int half = (low + high) / 2;
+            const QRect box(centre - QPoint(half, half), centre + QPoint(half, half));
+            if (BricksMeetingBox(View.State(), Settings, View.size(), box).size() < bricks)
+                low = half + 1;
+            else
+                high = half;
+        }
+        return QRect(centre - QPoint(low, low), centre + QPoint(low, low));
     }
 
     // Press, release, then run the event loop until the posted redraw has
@@ -171,6 +197,78 @@ void BM_OnePaintScene(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OnePaintScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The Select tool's box over 10,000 bricks: press, drag, release, until the
+// window shows their frames.
+void BM_BoxSelect(benchmark::State& state)
+{
+    ClickFixture fixture(int(state.range(0)));
+    CPlintharView& view = fixture.View;
+    view.SetTool(ToolKind::Select);
+    const QRect box = fixture.BoxMeeting(10000);
+    QCoreApplication::processEvents();
+    const int paintsBefore = view.ScenePaintCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.SetGroup({});
+        QCoreApplication::processEvents();
+        const int shown = view.ScreenPaintCount();
+        state.ResumeTiming();
+        fixture.DragOf(box.topLeft(), box.bottomRight());
+        while (view.ScreenPaintCount() == shown)
+            QCoreApplication::processEvents();
+    }
+    state.counters["chosen"] = double(view.Group().Size());
+    if (view.Group().Size() < 9000 || view.Group().Size() > 11000)
+        state.SkipWithError("the box did not choose about 10,000 bricks");
+    else if (view.ScenePaintCount() != paintsBefore)
+        state.SkipWithError("choosing painted the scene");
+}
+BENCHMARK(BM_BoxSelect)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Those 10,000 bricks dragged 40 pixels, there and back by turns, from the
+// press to the window showing them moved.
+void BM_MoveGroup(benchmark::State& state)
+{
+    ClickFixture fixture(int(state.range(0)));
+    CPlintharView& view = fixture.View;
+    fixture.Settings.SetSnapToGrid(false);
+    view.SetTool(ToolKind::Select);
+    const QRect box = fixture.BoxMeeting(10000);
+    fixture.DragOf(box.topLeft(), box.bottomRight());
+    QCoreApplication::processEvents();
+    const std::size_t chosen = view.Group().Size();
+    // The brick drawn at the box's centre meets the box, so it is chosen.
+    QPoint grab = box.center();
+    int way = 1;
+    std::int64_t moved = 0;
+    for (auto _ : state) {
+        const int paintsBefore = view.ScenePaintCount();
+        const int undoBefore = view.State().Document.UndoStack().index();
+        const QPoint to = grab + QPoint(40 * way, 0);
+        fixture.DragOf(grab, to);
+        while (view.ScenePaintCount() == paintsBefore)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        moved += view.State().Document.UndoStack().index() - undoBefore;
+        grab = to;
+        way = -way;
+        state.ResumeTiming();
+    }
+    state.counters["chosen"] = double(chosen);
+    state.counters["partial"] = view.LastPaintWasPartial();
+    state.counters["painted_share"] = double(view.Repainter().LastPaintedRegion().boundingRect().width()) *
+                                      view.Repainter().LastPaintedRegion().boundingRect().height() /
+                                      (double(BenchClientSize.width()) * BenchClientSize.height());
+    if (moved != state.iterations() || view.Group().Size() != chosen)
+        state.SkipWithError("a drag did not move the group in one step");
+    else if (chosen < 9000 || chosen > 11000)
+        state.SkipWithError("the box did not choose about 10,000 bricks");
+    else if (!fixture.PictureIsFull())
+        state.SkipWithError("after the move the window's picture differs from a full paint");
+}
+BENCHMARK(BM_MoveGroup)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Zoom Out from Actual Size to the next step, through the view's command, until
 // the window shows the zoomed picture.

@@ -201,6 +201,42 @@ ICONS = {
         "......bb........",
         "................",
     ],
+    'place': [
+        "................",
+        "..kk............",
+        "..kk............",
+        "kkkkkk..........",
+        "kkkkkk..........",
+        "..kk............",
+        "..kk............",
+        "................",
+        "....kkkkkkkkkkk.",
+        "....krrrrrrrrrk.",
+        "....krrrrrrrrrk.",
+        "....krrrrrrrrrk.",
+        "....krrrrrrrrrk.",
+        "....kkkkkkkkkkk.",
+        "................",
+        "................",
+    ],
+    'select': [
+        "kk.kk.kk.kk.....",
+        "k.........k.....",
+        "................",
+        "k.........k.....",
+        "k.........k.....",
+        "................",
+        "k.....k...k.....",
+        "k.....kk........",
+        "......kwk.k.....",
+        "k.....kwwk......",
+        "kk.kk.kwwwk.....",
+        "......kwwwwk....",
+        "......kwwkkkk...",
+        "......kk.kwk....",
+        "......k...kwk...",
+        "...........kk...",
+    ],
 }
 
 
@@ -443,6 +479,32 @@ def icon_undo():
     return c
 
 
+def icon_place():
+    c = Canvas()
+    # A plus over a brick laid flat.
+    c.rect(4, 1, 8, 15, 'k')
+    c.rect(-1, 6, 13, 10, 'k')
+    brick = [(9, 17), (30, 17), (30, 27), (9, 27)]
+    c.polygon(brick, 'r')
+    c.stroke(brick, 'k', closed=True)
+    return c
+
+
+def icon_select():
+    c = Canvas()
+    # A dashed box and the pointer dragging it out.
+    for x in range(0, 22, 6):
+        c.rect(x, 0, x + 4, 2, 'k')
+        c.rect(x, 20, x + 4, 22, 'k')
+    for y in range(0, 22, 6):
+        c.rect(0, y, 2, y + 4, 'k')
+        c.rect(20, y, 22, y + 4, 'k')
+    arrow = [(13, 13), (13, 30), (17, 26), (20, 32), (23, 31), (20, 25), (26, 25)]
+    c.polygon(arrow, 'w')
+    c.stroke(arrow, 'k', 1.5, closed=True)
+    return c
+
+
 ICONS_2X = {
     'new': icon_new,
     'open': icon_open,
@@ -454,6 +516,8 @@ ICONS_2X = {
     'about': icon_about,
     'undo': icon_undo,
     'redo': lambda: icon_undo().mirrored(),
+    'place': icon_place,
+    'select': icon_select,
 }
 
 

@@ -7,6 +7,7 @@
 #include "view/CPlintharView.h"
 #include "app/CommandRoute.h"
 #include "app/CommandTable.h"
+#include "app/ExitQuestions.h"
 #include "app/FrameMenus.h"
 #include "app/FrameStatusBar.h"
 #include "app/SelectionStatusPane.h"
@@ -314,6 +315,15 @@ void CMainFrame::UpdateCommandUi()
             button->setToolTip(name.isEmpty() ? CommandTable::ToolTip(id) : CommandTable::ToolTip(id) + u' ' + name);
         }
     }
+    for (QAction* button : ToolsBar->actions()) {
+        const QVariant command = button->property("toolCommand");
+        if (!command.isValid())
+            continue;
+        const auto id = static_cast<CommandId>(command.toInt());
+        const CommandRoute route = RouteOf(id);
+        button->setEnabled(route.Enabled());
+        button->setChecked(route.Checked());
+    }
     UpdateTitle();
 }
 
@@ -386,26 +396,10 @@ void CMainFrame::OpenRecent(int index)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (UserPrompts.Show(ExitQuestion(), PromptButtons::OkCancel, PromptIcon::None) != PromptAnswer::Ok) {
+    if (!AskBeforeExit(UserPrompts, Children(), [this](CChildFrame* child) { Mdi->setActiveSubWindow(child); })) {
         event->ignore();
         return;
     }
-    // Each drawing with unsaved changes is asked about in turn, shown while it is.
-    const QList<CChildFrame*> children = Children();
-    for (CChildFrame* child : children) {
-        if (!child->View()->State().Document.IsModified())
-            continue;
-        Mdi->setActiveSubWindow(child);
-        if (!child->View()->QuerySave()) {
-            for (CChildFrame* asked : children)
-                asked->SaveQuestionAnswered = false;
-            event->ignore();
-            return;
-        }
-        child->SaveQuestionAnswered = true;
-    }
-    for (CChildFrame* child : children)
-        child->SaveQuestionAnswered = true;
     SaveWorkspace();
     Recent.Save();
     Mdi->closeAllSubWindows();

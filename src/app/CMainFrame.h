@@ -61,6 +61,8 @@ public:
     const DocumentManager& OpenDrawings() const { return Documents; }
     QMdiArea* Area() const { return Mdi; }
     QToolBar* MainToolbar() const { return Toolbar; }
+    // The tools' buttons, a radio pair, on a toolbar of their own beside the main one.
+    QToolBar* ToolsToolbar() const { return ToolsBar; }
     FrameStatusBar* Status() const { return StatusPanes; }
     FrameMenus& Menus() const { return *MenuSet; }
     MenuId CurrentMenu() const { return ShownMenu; }
@@ -124,6 +126,7 @@ private:
     DocumentManager Documents;
     QMdiArea* Mdi;
     QToolBar* Toolbar = nullptr;
+    QToolBar* ToolsBar = nullptr;
     FrameStatusBar* StatusPanes;
     FrameMenus* MenuSet;
     MenuId ShownMenu = MenuId::NoDrawing;

@@ -8,6 +8,7 @@
 #include "app/FrameStatusBar.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -33,6 +34,11 @@ constexpr ToolbarButton Buttons[] = {
     {CommandId::EditUndo, "undo"},    {CommandId::EditRedo, "redo"},
     {CommandId::FileNew, nullptr}, // separator
     {CommandId::FilePrint, "print"},  {CommandId::AppAbout, "about"},
+};
+
+constexpr ToolbarButton ToolButtons[] = {
+    {CommandId::ToolPlace, "place"},
+    {CommandId::ToolSelect, "select"},
 };
 
 QAction* CustomizeAction(QObject* parent, CMainFrame* frame)
@@ -101,6 +107,25 @@ void CMainFrame::BuildToolbar()
     moreMenu->addAction(CustomizeAction(moreMenu, this));
     more->setMenu(moreMenu);
     Toolbar->addWidget(more);
+
+    // The tools sit on a toolbar of their own, so the main one keeps its slots.
+    ToolsBar = addToolBar(QStringLiteral("Tools"));
+    ToolsBar->setObjectName(QStringLiteral("Tools"));
+    ToolsBar->setIconSize(QSize(16, 16));
+    ToolsBar->setMovable(true);
+    ToolsBar->setAllowedAreas(Qt::AllToolBarAreas);
+    ToolsBar->setContentsMargins(1, 1, 1, 1);
+    auto* tools = new QActionGroup(ToolsBar);
+    for (const ToolbarButton& button : ToolButtons) {
+        const CommandId id = button.Id;
+        QAction* action = ToolsBar->addAction(ToolbarIcon(button.Icon), CommandTable::ToolTip(id));
+        action->setToolTip(CommandTable::ToolTip(id));
+        action->setStatusTip(CommandTable::StatusTip(id));
+        action->setCheckable(true);
+        action->setProperty("toolCommand", static_cast<int>(id));
+        tools->addAction(action);
+        connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+    }
 }
 
 void CMainFrame::BuildAccelerators()
@@ -164,6 +189,7 @@ void CMainFrame::PlaceTabListButton()
 void CMainFrame::FillToolbarList(QMenu* menu)
 {
     menu->addAction(Toolbar->toggleViewAction());
+    menu->addAction(ToolsBar->toggleViewAction());
     menu->addSeparator();
     menu->addAction(CustomizeAction(menu, this));
 }

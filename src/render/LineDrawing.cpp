@@ -9,17 +9,16 @@ namespace {
 
 bool Fits(double v) { return std::fabs(v) <= LineCoordinateLimit; }
 
-// Liang-Barsky: cuts the segment to the square of LineCoordinateLimit;
-// false when nothing of it lies inside.
-bool ClipToLimit(double& x1, double& y1, double& x2, double& y2)
+} // namespace
+
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& area)
 {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
     double t0 = 0.0;
     double t1 = 1.0;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 + LineCoordinateLimit, LineCoordinateLimit - x1, y1 + LineCoordinateLimit,
-                         LineCoordinateLimit - y1};
+    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
@@ -34,20 +33,20 @@ bool ClipToLimit(double& x1, double& y1, double& x2, double& y2)
         if (t0 > t1)
             return false;
     }
-    const double ox = x1;
-    const double oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
+    const QPointF from = a;
+    a = QPointF(from.x() + t0 * dx, from.y() + t0 * dy);
+    b = QPointF(from.x() + t1 * dx, from.y() + t1 * dy);
     return true;
 }
 
-} // namespace
-
 void DrawLineF(QPainter& painter, double x1, double y1, double x2, double y2)
 {
-    if (!(Fits(x1) && Fits(y1) && Fits(x2) && Fits(y2)) && !ClipToLimit(x1, y1, x2, y2))
-        return;
+    if (!(Fits(x1) && Fits(y1) && Fits(x2) && Fits(y2))) {
+        QPointF a(x1, y1), b(x2, y2);
+        constexpr double L = LineCoordinateLimit;
+        if (!ClipSegment(a, b, QRectF(-L, -L, 2 * L, 2 * L)))
+            return;
+        x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+    }
     painter.drawLine(int(x1), int(y1), int(x2), int(y2));
 }

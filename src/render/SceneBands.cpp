@@ -33,10 +33,14 @@ QThreadPool& BandPool()
     return *pool;
 }
 
+int BandCount(int height, int threads)
+{
+    return std::clamp(std::min(threads, height / MinimumBandHeight), 1, 256);
+}
+
 int BandCount(const QImage& image, int threads)
 {
-    const int height = int(image.deviceIndependentSize().height());
-    return std::clamp(std::min(threads, height / MinimumBandHeight), 1, 256);
+    return BandCount(int(image.deviceIndependentSize().height()), threads);
 }
 
 } // namespace
@@ -67,18 +71,19 @@ int PaintThreadCount()
 }
 
 void PaintInBands(QImage& image, const PaintContext& whole, int threads,
-                  const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile)
+                  const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile,
+                  const QRect& within)
 {
     // Bands split the picture's own rows, so that nothing drawn past the
     // client area is lost either.
-    const QSize picture = image.deviceIndependentSize().toSize();
-    const int bands = BandCount(image, threads);
+    const QRect split = within.isNull() ? QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()) : within;
+    const int bands = BandCount(split.height(), threads);
     uchar* bits = image.bits(); // detaches here, before any band writes
     std::latch done(bands);
     for (int b = 0; b < bands; ++b) {
-        const int top = picture.height() * b / bands;
-        const int bottom = picture.height() * (b + 1) / bands;
-        const QRect band(0, top, picture.width(), bottom - top);
+        const int top = split.top() + split.height() * b / bands;
+        const int bottom = split.top() + split.height() * (b + 1) / bands;
+        const QRect band(split.left(), top, split.width(), bottom - top);
         BandPool().start([&, band] {
             PaintOnRows(bits, image, whole, band, paint);
             done.count_down();
@@ -124,9 +129,11 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
     return PaintFurnitureOver(image, whole);
 }
 
-PaintReport PaintFurnitureOver(QImage& image, PaintContext& whole)
+PaintReport PaintFurnitureOver(QImage& image, PaintContext& whole, const QRect& clip)
 {
     QPainter painter(&image);
+    if (!clip.isNull())
+        painter.setClipRect(clip);
     PaintContext over{painter, painter, whole.ClientSize, whole.View, whole.Settings};
     over.Active = whole.Active;
     over.Report = std::move(whole.Report);

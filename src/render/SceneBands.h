@@ -31,9 +31,11 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
 // Runs `paint` for each band of `image` on the pool, each with a context like
 // `whole` (its view, settings, zoom, index and active-layer steps) drawing on
 // `image`, clipped to the band, and reporting nothing; `meanwhile` runs on the
-// caller's thread while they paint. Returns when all are done.
+// caller's thread while they paint. Returns when all are done. With `within`,
+// the bands split that rectangle's rows instead of the whole picture's.
 void PaintInBands(QImage& image, const PaintContext& whole, int threads,
-                  const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile = {});
+                  const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile = {},
+                  const QRect& within = QRect());
 
 // Runs `paint` with a context like `whole` on the picture laid out as
 // `layout` whose pixels start at `bits`, clipped to `band`, reporting nothing:
@@ -42,5 +44,6 @@ void PaintOnRows(uchar* bits, const QImage& layout, const PaintContext& whole, Q
                  const std::function<void(PaintContext&)>& paint);
 
 // Paints the sample panel and the labels over a picture whose body the bands
-// painted, and hands back the report `whole` gathered with theirs added.
-PaintReport PaintFurnitureOver(QImage& image, PaintContext& whole);
+// painted, and hands back the report `whole` gathered with theirs added;
+// with `clip`, only within it.
+PaintReport PaintFurnitureOver(QImage& image, PaintContext& whole, const QRect& clip = QRect());

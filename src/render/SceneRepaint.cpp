@@ -25,8 +25,10 @@
 
 namespace {
 
-// More changed bricks than this are painted faster all at once.
+// More changed bricks than this are painted, round them, in bands on every core.
 constexpr std::size_t MostChangedBricks = 512;
+// More changed bricks than this are painted faster all at once.
+constexpr std::size_t MostFollowedBricks = 1u << 16;
 // Beyond this many rectangles the clip is their bounding box.
 constexpr std::size_t MostClipRects = 64;
 
@@ -95,7 +97,7 @@ void SceneRepaint::Follow(const DrawingChange& change)
         CacheValid = false;
     if (FullNeeded)
         return;
-    if (change.What != DrawingChange::Scope::Bricks || change.Changes.size() > MostChangedBricks) {
+    if (change.What != DrawingChange::Scope::Bricks || change.Changes.size() > MostFollowedBricks) {
         FullNeeded = true;
         Changed.clear();
         return;
@@ -106,7 +108,7 @@ void SceneRepaint::Follow(const DrawingChange& change)
         if (step.What != BrickChange::Kind::Erase)
             Changed.emplace_back(change.Slot, step.After);
     }
-    if (Changed.size() > 2 * MostChangedBricks) {
+    if (Changed.size() > 2 * MostFollowedBricks) {
         FullNeeded = true;
         Changed.clear();
     }
@@ -267,10 +269,46 @@ std::vector<QRect> SceneRepaint::AreaToPaint(QSize clientSize, const ViewZoom& z
     return area;
 }
 
+std::optional<PaintReport> SceneRepaint::PaintChangedInBands(QImage& image, QSize clientSize, const ViewZoom& zoom,
+                                                             const QRect& bounds, int threads)
+{
+    Bricks.Prepare(View.Layers(), View.TheBrickTypes);
+    PartialRegion = QRegion(bounds);
+    QPainter idle;
+    PaintContext whole{idle, idle, clientSize, View, Settings};
+    whole.Index = &Bricks;
+    whole.Zoom = zoom;
+    whole.Area = {bounds};
+    // Each band paints everything of the scene that touches its part of the
+    // area, clipped to it: together the pixels of one paint clipped to it all.
+    PaintInBands(
+        image, whole, threads, PaintSceneBody,
+        [&] {
+            PaintResources resources(whole);
+            ReportSceneBody(whole);
+        },
+        bounds);
+    PaintReport report = PaintFurnitureOver(image, whole, bounds);
+    // Something to say is said by a full paint, as it always was.
+    if (!report.Messages.empty() || !report.LogLines.isEmpty())
+        return std::nullopt;
+    return report;
+}
+
 std::optional<PaintReport> SceneRepaint::PaintChanged(QImage& image, QSize clientSize, const ViewZoom& zoom,
-                                                      const FurnitureState& furniture)
+                                                      const FurnitureState& furniture, int threads)
 {
     std::vector<QRect> area = AreaToPaint(clientSize, zoom, furniture);
+    if (Changed.size() > 2 * MostChangedBricks) {
+        QRect bounds;
+        for (const QRect& r : area)
+            bounds |= r;
+        // Round many bricks over nearly all the window, all of it costs no more.
+        const std::int64_t client = std::int64_t(clientSize.width()) * clientSize.height();
+        if (10 * std::int64_t(bounds.width()) * bounds.height() > 8 * client)
+            return std::nullopt;
+        return PaintChangedInBands(image, clientSize, zoom, bounds, threads);
+    }
     Bricks.Prepare(View.Layers(), View.TheBrickTypes);
     QRegion clip;
     for (const QRect& r : area)
@@ -324,7 +362,7 @@ PaintReport SceneRepaint::Paint(QImage& image, QSize clientSize, int threads, co
                               View.ClearBackground && Bricks.Follows(View.Layers());
     std::optional<PaintReport> partial;
     if (partialMayDo)
-        partial = PaintChanged(image, clientSize, zoom, furniture);
+        partial = PaintChanged(image, clientSize, zoom, furniture, threads);
     LastPartial = partial.has_value();
     PaintReport report = partial ? std::move(*partial) : PaintAll(image, clientSize, threads, zoom);
     PaintedKey = key;

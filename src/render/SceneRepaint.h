@@ -96,7 +96,10 @@ private:
     // Paints only what changed; nothing when the paint would have something
     // to say, which a full paint must say.
     std::optional<PaintReport> PaintChanged(QImage& image, QSize clientSize, const ViewZoom& zoom,
-                                            const FurnitureState& furniture);
+                                            const FurnitureState& furniture, int threads);
+    // The same for many changed bricks: everything within `bounds`, in bands.
+    std::optional<PaintReport> PaintChangedInBands(QImage& image, QSize clientSize, const ViewZoom& zoom,
+                                                   const QRect& bounds, int threads);
 
     const DrawingState& View;
     const SharedSettings& Settings;

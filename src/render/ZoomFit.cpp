@@ -1,4 +1,4 @@
-// Fit Drawing's choice of zoom step.
+// Fit Drawing's choice of zoom step, and the move of the display that centres the drawing.
 
 #include "render/ZoomFit.h"
 
@@ -13,6 +13,7 @@
 #include "model/SharedSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <ranges>
 
@@ -35,9 +36,20 @@ struct Extent {
     }
 };
 
-Extent ShownExtent(const DrawingState& view, const SharedSettings& settings, QPointF origin)
+// Where the display offsets put the display origin.
+QPointF OriginAt(const Layer& layers, QPoint offsets)
+{
+    const ScenePoint origin = LayerOrigin(layers, offsets.x(), offsets.y(), 0);
+    return {double(origin.x), double(origin.y)};
+}
+
+// The extent of the shown bricks, relative to the display origin, with the
+// display offsets at `offsets`: the rounding of each brick's place depends on
+// where the display puts it.
+Extent ShownExtent(const DrawingState& view, const SharedSettings& settings, QPoint offsets)
 {
     Extent extent;
+    const QPointF origin = OriginAt(view.Layers(), offsets);
     const ActiveLayerSteps active = ActiveLayerOfScene(view.Layers(), settings.ActiveLayer(), view.ViewMode);
     const SlotRange range = ViewModeSlots(view.ViewMode, active.Layers);
     const StyleIndex styles(view.TheBrickTypes);
@@ -45,8 +57,7 @@ Extent ShownExtent(const DrawingState& view, const SharedSettings& settings, QPo
         const DrawingLayer* layer = view.Layers().Slot(slot);
         if (!layer)
             continue;
-        const ScenePoint layerOrigin =
-            LayerOrigin(view.Layers(), settings.DisplayOffsetX(), settings.DisplayOffsetY(), slot);
+        const ScenePoint layerOrigin = LayerOrigin(view.Layers(), offsets.x(), offsets.y(), slot);
         for (const PlacedBrick& brick : layer->Bricks) {
             const BrickStyle* style = styles.Find(brick.StyleId);
             if (!style)
@@ -74,12 +85,32 @@ bool Shows(const Extent& extent, double factor, QPointF origin, QSize client)
            origin.y() + factor * extent.Top >= 0 && origin.y() + factor * extent.Bottom <= bottom;
 }
 
+QPoint DisplayOffsets(const SharedSettings& settings)
+{
+    return {settings.DisplayOffsetX(), settings.DisplayOffsetY()};
+}
+
+// The display offsets that put the middle of `extent` at the middle of
+// `client` at `step`.
+QPoint CentredOffsets(const Layer& layers, const Extent& extent, double step, QSize client)
+{
+    // The middle of the window in the terms of Shows: its first and last pixels.
+    const QPointF middle((client.width() - 1) / 2.0, (client.height() - 1) / 2.0);
+    const QPointF extentMiddle((extent.Left + extent.Right) / 2, (extent.Top + extent.Bottom) / 2);
+    // The display origin moves with the offsets, pixel for pixel, whatever the zoom.
+    const QPointF by = middle - extentMiddle * step - OriginAt(layers, QPoint());
+    // In whole pixels, as far as the command line's --offset reaches.
+    auto whole = [](double v) { return int(std::clamp(std::round(v), -1e9, 1e9)); };
+    return {whole(by.x()), whole(by.y())};
+}
+
 } // namespace
 
 double FitZoomStep(const DrawingState& view, const SharedSettings& settings, QSize client)
 {
-    const QPointF origin = ZoomAboutDisplayOrigin(1.0, view.Layers(), settings).Origin();
-    const Extent extent = ShownExtent(view, settings, origin);
+    const QPoint offsets = DisplayOffsets(settings);
+    const QPointF origin = OriginAt(view.Layers(), offsets);
+    const Extent extent = ShownExtent(view, settings, offsets);
     if (extent.Empty())
         return 1.0;
     const std::span<const double> steps = ZoomSteps();
@@ -87,4 +118,28 @@ double FitZoomStep(const DrawingState& view, const SharedSettings& settings, QSi
         if (Shows(extent, step, origin, client))
             return step;
     return steps.front();
+}
+
+DrawingFit CentredFit(const DrawingState& view, const SharedSettings& settings, QSize client)
+{
+    const QPoint offsets = DisplayOffsets(settings);
+    const Extent extent = ShownExtent(view, settings, offsets);
+    if (extent.Empty())
+        return {};
+    const std::span<const double> steps = ZoomSteps();
+    DrawingFit fit{steps.front(), {}, false};
+    for (double step : steps | std::views::reverse) {
+        const QPoint centred = CentredOffsets(view.Layers(), extent, step, client);
+        if (Shows(extent, step, OriginAt(view.Layers(), centred), client)) {
+            fit = {step, {}, true};
+            break;
+        }
+    }
+    // Once there, a brick's place may round a pixel the other way: centred
+    // again from where the first move puts the drawing.
+    QPoint centred = CentredOffsets(view.Layers(), extent, fit.Step, client);
+    for (int pass = 0; pass < 2; ++pass)
+        centred = CentredOffsets(view.Layers(), ShownExtent(view, settings, centred), fit.Step, client);
+    fit.OffsetMove = centred - offsets;
+    return fit;
 }

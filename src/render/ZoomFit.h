@@ -1,6 +1,8 @@
 #pragma once
-// Fit Drawing: the largest zoom step at which a window shows every brick.
+// Fit Drawing: the largest zoom step at which a window shows every brick,
+// with the display moved so that they stand in the middle of the window.
 
+#include <QPoint>
 #include <QSize>
 
 class DrawingState;
@@ -13,3 +15,19 @@ class SharedSettings;
 // and do not count. Actual Size when there is no brick to show; the smallest
 // step when no step shows them all.
 double FitZoomStep(const DrawingState& view, const SharedSettings& settings, QSize client);
+
+// What Fit Drawing does to a window of size `client`.
+struct DrawingFit {
+    double Step = 1.0;
+    // Added to DisplayOffsetX and DisplayOffsetY.
+    QPoint OffsetMove;
+    // False when even the smallest step cannot show every brick whole.
+    bool Whole = true;
+};
+
+// The largest step at which every brick that FitZoomStep counts lies whole
+// inside the client area once the display offsets have moved to put the
+// middle of their extent at the middle of the window, and that move. The
+// smallest step, still centred, when none shows them whole; Actual Size and
+// no move when there is no brick to show.
+DrawingFit CentredFit(const DrawingState& view, const SharedSettings& settings, QSize client);

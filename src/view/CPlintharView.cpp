@@ -2,17 +2,20 @@
 
 #include "view/BackBuffer.h"
 #include "view/ViewAction.h"
+#include "view/GroupOverlay.h"
 #include "view/LogList.h"
+#include "view/PlaceTool.h"
+#include "view/SelectTool.h"
 #include "view/ViewCursor.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
 #include "dialogs/CDlgChooseStyle.h"
-#include "edit/ClickSelection.h"
+#include "edit/GroupFollow.h"
 #include "edit/KeyCommands.h"
-#include "edit/MousePlacement.h"
 #include "edit/Selection.h"
 #include "filecommands/ChangesOnDisk.h"
 #include "filecommands/DrawingCommands.h"
+#include "model/Planometric.h"
 #include "model/SharedSettings.h"
 #include "platform/Prompts.h"
 #include "render/PaintContext.h"
@@ -31,6 +34,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -73,7 +77,8 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
 CPlintharView::CPlintharView(std::unique_ptr<ManagedDrawing> own, ManagedDrawing* drawing,
                              SharedSettings& settings, Prompts& prompts, FileChooser& chooser, QWidget* parent)
     : QWidget(parent), Shared(settings), OwnDrawing(std::move(own)), Shown(drawing ? *drawing : *OwnDrawing),
-      Drawing(Shown.State), UserPrompts(prompts), Chooser(chooser), Disk(Shown.Disk)
+      Drawing(Shown.State), UserPrompts(prompts), Chooser(chooser), Disk(Shown.Disk),
+      PlaceTools(std::make_unique<PlaceTool>(*this)), SelectTools(std::make_unique<SelectTool>(*this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -108,6 +113,15 @@ CPlintharView::CPlintharView(std::unique_ptr<ManagedDrawing> own, ManagedDrawing
     QUndoStack& stack = Drawing.Document.UndoStack();
     connect(&stack, &QUndoStack::indexChanged, this, &CPlintharView::UndoStateChanged);
     connect(&stack, &QUndoStack::cleanChanged, this, &CPlintharView::UndoStateChanged);
+    // The group never names a brick that is gone or another brick than it chose.
+    connect(&Drawing.Document, &CPlintharDoc::DrawingChanged, this, [this](const DrawingChange& change) {
+        if (ChosenBricks.IsEmpty())
+            return;
+        if (FollowDrawingChange(ChosenBricks, change))
+            emit GroupChanged();
+        // Its frames move with its bricks.
+        UpdateOverlay();
+    });
 
     DiskQuestionRetry.setSingleShot(true);
     DiskQuestionRetry.setInterval(250);
@@ -259,14 +273,18 @@ void CPlintharView::PaintBackgroundNow()
 void CPlintharView::paintEvent(QPaintEvent*)
 {
     std::vector<PaintMessage> messages;
-    if (!Drawing.SuspendPaint && !PictureFresh)
+    const bool overlayOnly = std::exchange(OverlayPending, false) && !BackBuffer.isNull();
+    if (!Drawing.SuspendPaint && !PictureFresh && !overlayOnly)
         messages = PaintScene().Messages;
     PictureFresh = false;
     QPainter screen(this);
     if (BackBuffer.isNull())
         screen.fillRect(rect(), Qt::black);
-    else
+    else if (ChosenBricks.IsEmpty() && !CurrentTool().ShowsOverlay())
         screen.drawImage(0, 0, BackBuffer);
+    else
+        screen.drawImage(0, 0, WithOverlays());
+    ++ScreenPaints;
     // No modal box runs inside a paint event: its messages come after it.
     if (!messages.empty()) {
         QMetaObject::invokeMethod(
@@ -274,10 +292,26 @@ void CPlintharView::paintEvent(QPaintEvent*)
     }
 }
 
+const QImage& CPlintharView::WithOverlays()
+{
+    // Over a copy: the picture stays what the scene paints.
+    if (Overlaid.size() != BackBuffer.size() || Overlaid.format() != BackBuffer.format())
+        Overlaid = QImage(BackBuffer.size(), BackBuffer.format());
+    Overlaid.setDevicePixelRatio(BackBuffer.devicePixelRatio());
+    std::memcpy(Overlaid.bits(), BackBuffer.constBits(), std::size_t(BackBuffer.sizeInBytes()));
+    PaintGroupOutline(Overlaid, *this, ChosenBricks);
+    {
+        QPainter painter(&Overlaid);
+        CurrentTool().PaintOverlay(painter, Overlaid);
+    }
+    return Overlaid;
+}
+
 void CPlintharView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PictureFresh = false;
+    OverlayPending = false;
 }
 
 void CPlintharView::showEvent(QShowEvent* event)
@@ -291,37 +325,57 @@ void CPlintharView::showEvent(QShowEvent* event)
     }
 }
 
+ToolEvent CPlintharView::ToolEventOf(const QSinglePointEvent& event) const
+{
+    ToolEvent tool;
+    tool.Position = event.position();
+    tool.WindowPoint = event.position().toPoint();
+    tool.ScenePoint = ScenePointOf(QPointF(tool.WindowPoint));
+    tool.PlanePoint = PlanePointOf(tool.ScenePoint);
+    tool.Button = event.button();
+    tool.Buttons = event.buttons();
+    tool.Modifiers = event.modifiers();
+    return tool;
+}
+
 void CPlintharView::mousePressEvent(QMouseEvent* event)
 {
     const Action action(*this, ActionKind::Mouse);
-    if (event->button() == Qt::LeftButton) {
-        OnLeftButtonDown(Drawing, event->position().toPoint());
-        // Decided as the button goes down: letting go of Ctrl before the
-        // button does not turn a selecting click into a placing one.
-        PickingClick = event->modifiers().testFlag(Qt::ControlModifier);
-        if (PickingClick)
-            SelectUnderPointer(event->position());
-    }
+    CurrentTool().Press(ToolEventOf(*event));
     QWidget::mousePressEvent(event);
 }
 
 void CPlintharView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    if (PickingClick) {
-        PickingClick = false;
-        return;
-    }
     const Action action(*this, ActionKind::Mouse);
-    const QPoint release = event->position().toPoint();
-    OnLeftButtonUp(Drawing, Shared, UserPrompts, release, ScenePointOf(QPointF(release)));
+    CurrentTool().Release(ToolEventOf(*event));
+    if (event->button() != Qt::LeftButton)
+        QWidget::mouseReleaseEvent(event);
+}
+
+void CPlintharView::mouseMoveEvent(QMouseEvent* event)
+{
+    const Action action(*this, ActionKind::Mouse);
+    CurrentTool().Move(ToolEventOf(*event));
+    QWidget::mouseMoveEvent(event);
+}
+
+void CPlintharView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const Action action(*this, ActionKind::Mouse);
+    // The second press of a double click is a press, as the base class makes it.
+    CurrentTool().DoubleClick(ToolEventOf(*event));
+    QWidget::mousePressEvent(event);
 }
 
 void CPlintharView::wheelEvent(QWheelEvent* event)
 {
+    ToolEvent turn = ToolEventOf(*event);
+    turn.WheelAngle = event->angleDelta().y();
+    if (CurrentTool().Wheel(turn)) {
+        event->accept();
+        return;
+    }
     if (!(event->modifiers() & Qt::ControlModifier)) {
         QWidget::wheelEvent(event);
         return;
@@ -348,12 +402,53 @@ QPointF CPlintharView::ScenePointOf(QPointF windowPoint) const
     return CurrentZoom().ToScene(windowPoint);
 }
 
+QPointF CPlintharView::PlanePointOf(QPointF scenePoint) const
+{
+    const ScenePoint origin =
+        LayerOrigin(Drawing.Layers(), Shared.DisplayOffsetX(), Shared.DisplayOffsetY(), Shared.ActiveLayer());
+    // The projection's exact inverse on the layer's plane.
+    const double u = scenePoint.x() - double(origin.x);
+    const double v = scenePoint.y() - double(origin.y);
+    return QPointF((u + v) / std::sqrt(2.0), (v - u) / std::sqrt(2.0));
+}
+
+std::optional<BrickHit> CPlintharView::BrickUnderPointer(QPointF pointer) const
+{
+    // The pixel under the pointer shows what its centre was painted with.
+    const QPointF pixelCentre(std::floor(pointer.x()) + 0.5, std::floor(pointer.y()) + 0.5);
+    return TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre), &Repaint.Index(), CurrentZoom());
+}
+
 void CPlintharView::SetGroup(BrickGroup group)
 {
     if (group == ChosenBricks)
         return;
     ChosenBricks = std::move(group);
     emit GroupChanged();
+    UpdateOverlay();
+}
+
+Tool& CPlintharView::CurrentTool()
+{
+    if (Using == ToolKind::Select)
+        return *SelectTools;
+    return *PlaceTools;
+}
+
+void CPlintharView::SetTool(ToolKind kind)
+{
+    if (kind == Using)
+        return;
+    CurrentTool().PutDown();
+    Using = kind;
+    if (kind == ToolKind::Place)
+        SetGroup({});
+    UpdateOverlay();
+}
+
+void CPlintharView::UpdateOverlay()
+{
+    OverlayPending = true;
     update();
 }
 
@@ -385,21 +480,11 @@ void CPlintharView::ZoomAbout(double factor, QPointF windowPoint)
     SetZoomFactor(allowed);
 }
 
-void CPlintharView::SelectUnderPointer(QPointF pointer)
-{
-    // The pixel under the pointer shows what its centre was painted with.
-    const QPointF pixelCentre(std::floor(pointer.x()) + 0.5, std::floor(pointer.y()) + 0.5);
-    const std::optional<BrickHit> hit = TopmostBrickAt(Drawing, Shared, size(), ScenePointOf(pixelCentre),
-                                                        &Repaint.Index(), CurrentZoom());
-    if (hit)
-        SelectPickedBrick(Drawing, Shared, hit->Slot, hit->Index);
-    else
-        SelectNoBrick(Drawing, Shared);
-}
-
 void CPlintharView::keyPressEvent(QKeyEvent* event)
 {
     const Action action(*this, ActionKind::Key);
+    if (CurrentTool().Key(*event))
+        return;
     if (const std::optional<ViewKey> key = ViewKeyOf(event->key())) {
         OnKeyDown(Drawing, Shared, *key);
         return;

@@ -1,9 +1,10 @@
 #pragma once
 // A drawing window's view: the canvas of one open drawing (held by the
 // document manager). It paints the drawing into a back buffer at its zoom,
-// turns mouse and key events into editing commands and runs the view's
-// entries of the command table. It repaints because the drawing, the shared
-// settings or the drawing's state say they changed.
+// hands mouse events and keys to the current tool, turns the rest of the keys
+// into editing commands and runs the view's entries of the command table. It
+// repaints because the drawing, the shared settings or the drawing's state
+// say they changed.
 
 #include "commands/TableEntry.h"
 #include "dialogs/LayerTreeImages.h"
@@ -14,6 +15,7 @@
 #include "filecommands/FileCommandContext.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
+#include "render/HitTest.h"
 #include "render/SceneRepaint.h"
 #include "render/ViewZoom.h"
 
@@ -23,6 +25,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Prompts;
 class FileChooser;
@@ -31,6 +34,14 @@ class QDialog;
 class PrinterSystem;
 struct PaintReport;
 class Progress;
+class QSinglePointEvent;
+class Tool;
+class PlaceTool;
+class SelectTool;
+struct ToolEvent;
+
+// The tools a drawing window offers.
+enum class ToolKind { Place, Select };
 
 class CPlintharView : public QWidget {
     Q_OBJECT
@@ -51,6 +62,7 @@ public:
     // and the status bar, beside a box whose words stay as they are.
     void ReportFileError(const QString& line);
     SharedSettings& Settings() { return Shared; }
+    const SharedSettings& Settings() const { return Shared; }
 
     // Before the window closes: asks to save unsaved changes. True when the
     // window may close.
@@ -89,15 +101,34 @@ public:
     // one repaint; nothing when the factor does not change.
     void SetZoomFactor(double factor);
 
-    // The point of the scene, in its screen coordinates at Actual Size, that
-    // the window shows at `windowPoint` through the zoom: every mapping of the
-    // pointer onto the drawing, for placing, picking and pasting, goes through here.
-    QPointF ScenePointOf(QPointF windowPoint) const;
-
     // The bricks the Select tool chose; empty until it chooses some.
     const BrickGroup& Group() const { return ChosenBricks; }
     // Replaces the group and repaints its outline; GroupChanged follows a change.
     void SetGroup(BrickGroup group);
+
+    // The tool the mouse works with: Place when the window opens.
+    ToolKind CurrentToolKind() const { return Using; }
+    Tool& CurrentTool();
+    // Puts the current tool down (its gesture ends) and takes up `kind`.
+    // Taking up Place lets go of the group, whose keys are the Select tool's.
+    void SetTool(ToolKind kind);
+    // Shows the overlays (the group's frame, the tool's) anew over the
+    // picture as it is, without painting the scene.
+    void UpdateOverlay();
+    // How many times the window was put on the screen (picture and overlays).
+    int ScreenPaintCount() const { return ScreenPaints; }
+
+    // The point of the scene, in its screen coordinates at Actual Size, that
+    // the window shows at `windowPoint` through the zoom: every mapping of the
+    // pointer onto the drawing, for placing and for picking, goes through here.
+    QPointF ScenePointOf(QPointF windowPoint) const;
+    // The position in drawing units on the active layer's plane under the
+    // scene point `scenePoint`, unrounded.
+    QPointF PlanePointOf(QPointF scenePoint) const;
+    // The zoom of this window about the scene's origin as the offsets now put it.
+    ViewZoom CurrentZoom() const;
+    // The brick drawn topmost under the pointer at `pointer`, among the shown layers.
+    std::optional<BrickHit> BrickUnderPointer(QPointF pointer) const;
 
     LogList* DebugLogWindow() const { return LogWindow; }
     // How many times the scene has been painted: one action paints it once.
@@ -170,6 +201,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Ctrl and the wheel zoom about the pointer.
     void wheelEvent(QWheelEvent* event) override;
@@ -196,10 +229,9 @@ private:
     void ShowChanges(ActionKind kind);
     void UndoOrRedo(bool redo);
     void AskAboutDiskWhenFree();
-    // Ctrl+click: selects the brick drawn topmost under the pointer.
-    void SelectUnderPointer(QPointF pointer);
-    // The zoom of this window about the scene's origin as the offsets now put it.
-    ViewZoom CurrentZoom() const;
+    ToolEvent ToolEventOf(const QSinglePointEvent& event) const;
+    // The picture with the group's frames and the tool's overlay drawn over it.
+    const QImage& WithOverlays();
     // Zooms to `factor` keeping the drawing under `windowPoint` where it is,
     // by moving the display offsets.
     void ZoomAbout(double factor, QPointF windowPoint);
@@ -221,6 +253,7 @@ private:
     // a file command runs, and is tried again after this.
     QTimer DiskQuestionRetry;
     QImage BackBuffer;
+    QImage Overlaid;
     // The device pixel ratio the cursor was drawn for.
     qreal CursorRatio = 1.0;
     LogList* LogWindow = nullptr;
@@ -238,11 +271,14 @@ private:
     // The back buffer was just painted: the next window-system paint only copies it.
     bool PictureFresh = false;
     int ScenePaints = 0;
-    // The left button went down with Ctrl held: that click selects, so its
-    // release lays, turns and pans nothing.
-    bool PickingClick = false;
+    int ScreenPaints = 0;
+    // The next window paint only lays the overlays anew over the picture.
+    bool OverlayPending = false;
     double Zoom = 1.0;
     BrickGroup ChosenBricks;
+    std::unique_ptr<PlaceTool> PlaceTools;
+    std::unique_ptr<SelectTool> SelectTools;
+    ToolKind Using = ToolKind::Place;
     // Wheel turns smaller than a notch (fine-grained wheels, touchpads) add up.
     int WheelAngle = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "view/CPlintharView.h"
 #include "print/PrinterOrigin.h"
+#include "print/PrinterPixelGrid.h"
 #include "print/QuickPrintPage.h"
 #include "render/PaintContext.h"
 #include "render/PaintReport.h"
@@ -72,8 +73,9 @@ void PaintViewOnto(CPlintharView& view, QPrinter& printer)
         QPainter painter;
         if (!painter.begin(&printer))
             return;
-        // The page shows what the window shows: nothing outside its client area.
-        painter.setClipRect(QRect(QPoint(0, 0), view.size()));
+        // The page shows what the window shows, every line of it: nothing
+        // outside its client area.
+        StartWindowPicture(painter, printer, view.size());
         PaintContext ctx{painter, painter, view.size(), view.State(), view.Settings()};
         SettleSceneActiveLayer(ctx, view.Settings());
         PaintScene(ctx);

@@ -48,12 +48,12 @@ void CPlintharView::ShowChanges(ActionKind kind)
     if (Pending != 0) {
         // The sample, the style and a click on the drawing show at once; a
         // pan, a key's edit of the scene and a command post one redraw, which
-        // also ends a suspended paint.
+        // also ends a suspended paint. A redraw already on its way shows it all.
         const unsigned posted = kind == ActionKind::Command ? Pending
                                 : kind == ActionKind::Key   ? Pending & ~unsigned(Own | Style)
                                                             : Pending & Offsets;
         Pending = 0;
-        if (posted != 0)
+        if (posted != 0 || RedrawPosted)
             RequestRedraw();
         else
             PaintNow();

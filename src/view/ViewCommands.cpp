@@ -5,7 +5,9 @@
 #include "view/ViewAction.h"
 
 #include "view/ExportPictureCommand.h"
+#include "view/FitDrawingCommand.h"
 #include "view/GroupCommands.h"
+#include "view/ToolCommands.h"
 #include "view/OverlapsCommand.h"
 #include "view/ViewDialogCommands.h"
 #include "view/ViewPrintCommands.h"
@@ -16,7 +18,6 @@
 #include "filecommands/StyleCommands.h"
 #include "model/SharedSettings.h"
 #include "render/ViewZoom.h"
-#include "render/ZoomFit.h"
 
 #include <QUndoStack>
 #include <vector>
@@ -43,7 +44,7 @@ std::span<const TableEntry<CPlintharView>> CPlintharView::Commands()
         Command(C::EditCopy, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy").NotBasic().Shortcut(Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert).EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::EditPaste, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste").Shortcut(Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert).EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         // Del is named, not taken: the view's own Delete key deletes the selected brick.
-        Command(C::EditClear, "&Delete\tDel", "Remove the chosen bricks\nDelete"),
+        Command(C::EditClear, "&Delete\tDel", "Remove the chosen bricks\nDelete").EnabledWhen(HandlesToolCommand).Runs(RunToolCommand),
         Command(C::EditSelectAll, "Select &All\tCtrl+A", "Choose every brick of the layers shown\nSelect All").Shortcut(Qt::CTRL | Qt::Key_A).EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::SelectSameStyle, "Select Same &Style", "Choose every shown brick of the chosen bricks' styles\nSelect Same Style").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::InvertSelection, "In&vert Selection", "Choose the shown bricks that are not chosen, and only those\nInvert Selection").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
@@ -54,8 +55,8 @@ std::span<const TableEntry<CPlintharView>> CPlintharView::Commands()
         Command(C::GroupMirrorY, "Mirror Along &Y", "Mirror the chosen bricks end for end along Y\nMirror Along Y").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::GroupLayerUp, "Move Up a La&yer", "Move the chosen bricks to the layer above\nMove Up a Layer").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
         Command(C::GroupLayerDown, "Move Dow&n a Layer", "Move the chosen bricks to the layer below\nMove Down a Layer").EnabledWhen(HandlesGroupCommand).Runs(RunGroupCommand),
-        Command(C::ToolPlace, "&Place\tF3", "Lay a brick where you click, turn the sample, drag to pan\nPlace").Shortcut(Qt::Key_F3),
-        Command(C::ToolSelect, "&Select\tF4", "Drag a box to choose bricks, drag them to move them\nSelect").Shortcut(Qt::Key_F4),
+        Command(C::ToolPlace, "&Place\tF3", "Lay a brick where you click, turn the sample, drag to pan\nPlace").Shortcut(Qt::Key_F3).Radio("Tool", IsToolCommandChecked).EnabledWhen(HandlesToolCommand).Runs(RunToolCommand),
+        Command(C::ToolSelect, "&Select\tF4", "Drag a box to choose bricks, drag them to move them\nSelect").Shortcut(Qt::Key_F4).Radio("Tool", IsToolCommandChecked).EnabledWhen(HandlesToolCommand).Runs(RunToolCommand),
         Command(C::ActiveLayerOnly, "Active Layer Only", "").Radio("ViewMode", [](const V& v, C) { return v.Drawing.ViewMode == 1; }).Runs([](V& v, C) { SetViewMode(v.Drawing, 1); }),
         Command(C::AllLayers, "All Layers", "").Radio("ViewMode", [](const V& v, C) { return v.Drawing.ViewMode == 0; }).Runs([](V& v, C) { SetViewMode(v.Drawing, 0); }),
         Command(C::ActiveLayerPlusOne, "Active Layer +1 Lower layer ", "").Radio("ViewMode", [](const V& v, C) { return v.Drawing.ViewMode == 2; }).Runs([](V& v, C) { SetViewMode(v.Drawing, 2); }),
@@ -64,7 +65,7 @@ std::span<const TableEntry<CPlintharView>> CPlintharView::Commands()
         Command(C::ZoomIn, "Zoom &In\tCtrl++", "Show the drawing larger\nZoom In").Shortcut(Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus).InKeyList("Ctrl++ or Ctrl+= Zoom in").EnabledWhen([](const V& v, C) { return v.Zoom < MaxZoom; }).Runs([](V& v, C) { v.SetZoomFactor(ZoomStepIn(v.Zoom)); }),
         Command(C::ZoomOut, "Zoom &Out\tCtrl+-", "Show the drawing smaller\nZoom Out").Shortcut(Qt::CTRL | Qt::Key_Minus).InKeyList("Ctrl+- Zoom out").EnabledWhen([](const V& v, C) { return v.Zoom > MinZoom; }).Runs([](V& v, C) { v.SetZoomFactor(ZoomStepOut(v.Zoom)); }),
         Command(C::ActualSize, "Actual Si&ze\tCtrl+0", "Show the drawing at its actual size\nActual Size").Shortcut(Qt::CTRL | Qt::Key_0).InKeyList("Ctrl+0 Show the drawing at its actual size").Runs([](V& v, C) { v.SetZoomFactor(1.0); }),
-        Command(C::FitDrawing, "&Fit Drawing\tCtrl+9", "Show every brick, as large as the window allows\nFit Drawing").Shortcut(Qt::CTRL | Qt::Key_9).InKeyList("Ctrl+9 Fit the drawing in the window").Runs([](V& v, C) { v.SetZoomFactor(FitZoomStep(v.Drawing, v.Shared, v.size())); }),
+        Command(C::FitDrawing, "&Fit Drawing\tCtrl+9", "Show every brick, as large as the window allows\nFit Drawing").Shortcut(Qt::CTRL | Qt::Key_9).InKeyList("Ctrl+9 Fit the drawing in the window").Runs([](V& v, C) { FitDrawingToWindow(v); }),
         Command(C::ChooseLayer, "&Choose Layer", "Choose a layer and make it active.").EnabledWhen([](const V& v, C) { return bool(v.ChooseLayer); }).Runs([](V& v, C) { if (v.ChooseLayer) { v.Drawing.SuspendPaint = true; v.ChooseLayer(); } }),
         Command(C::CountBricks, "Count &Bricks", "").Runs([](V& v, C) { ShowBrickCount(v); }),
         Command(C::CheckOverlaps, "Check &Overlaps", "List the pairs of bricks that pass into each other\nCheck Overlaps").Runs([](V& v, C) { CheckOverlapsCommand(v); }),

@@ -207,9 +207,9 @@ TEST_F(UnhandledCommandsTest, CommandsNothingHandlesShowDisabledAndChangeNothing
         QKeySequence Key;
     };
     const Case cases[] = {
-        {CommandId::EditClear, {}},                    {CommandId::ToolPlace, Qt::Key_F3},
-        {CommandId::ToolSelect, Qt::Key_F4},           {CommandId::NextPane, Qt::Key_F6},
-        {CommandId::PrevPane, Qt::SHIFT | Qt::Key_F6}, {CommandId::ToolbarsAndDocking, {}},
+        {CommandId::NextPane, Qt::Key_F6},
+        {CommandId::PrevPane, Qt::SHIFT | Qt::Key_F6},
+        {CommandId::ToolbarsAndDocking, {}},
     };
     Click({600, 400});
     const DrawingLayer* layer = View().State().Layers().Slot(0);

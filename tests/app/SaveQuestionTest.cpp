@@ -175,7 +175,7 @@ TEST_F(SaveQuestionTest, ClosingTheWindowAsksAndCancelKeepsItOpen)
     EXPECT_TRUE(Answers.Messages.isEmpty());
 }
 
-TEST_F(SaveQuestionTest, ExitAsksForEachChangedDrawingAfterItsOwnQuestion)
+TEST_F(SaveQuestionTest, ExitAsksForEachChangedDrawingInPlaceOfItsWarning)
 {
     SavedThenChanged();
     Frame->RouteCommand(CommandId::NewWindow); // Plinthar2: nothing to save
@@ -183,23 +183,86 @@ TEST_F(SaveQuestionTest, ExitAsksForEachChangedDrawingAfterItsOwnQuestion)
     Click({900, 600});
 
     // Cancel at the second drawing: nothing closes, nothing more is saved.
-    Answers.Answers = {PromptAnswer::Ok, PromptAnswer::Discard, PromptAnswer::Cancel};
+    Answers.Answers = {PromptAnswer::Discard, PromptAnswer::Cancel};
     Frame->close();
     Settle();
-    EXPECT_EQ(Answers.Texts(), (QStringList{CMainFrame::ExitQuestion(), Question(), "Save changes to Plinthar3?"}));
+    EXPECT_EQ(Answers.Texts(), (QStringList{Question(), "Save changes to Plinthar3?"}));
     EXPECT_EQ(Frame->Children().size(), 3);
     EXPECT_TRUE(Frame->isVisible());
     EXPECT_EQ(Contents(Path), Saved);
 
     // Save and Discard: the program closes, wall.txt saved, nothing asked twice.
     Answers.Messages.clear();
-    Answers.Answers = {PromptAnswer::Ok, PromptAnswer::Save, PromptAnswer::Discard};
+    Answers.Answers = {PromptAnswer::Save, PromptAnswer::Discard};
     Frame->close();
     Settle();
-    EXPECT_EQ(Answers.Texts(), (QStringList{CMainFrame::ExitQuestion(), Question(), "File Saved OK",
-                                            "Save changes to Plinthar3?"}));
+    EXPECT_EQ(Answers.Texts(), (QStringList{Question(), "File Saved OK", "Save changes to Plinthar3?"}));
     EXPECT_NE(Contents(Path), Saved);
     EXPECT_FALSE(Frame->isVisible());
+}
+
+// Exit through the menu and through the close box: the warning that nothing
+// is saved only while nothing is unsaved, else the save question alone.
+TEST_F(SaveQuestionTest, ExitWarnsOnlyWhenNoDrawingHasUnsavedChanges)
+{
+    const QString warning = CMainFrame::ExitQuestion();
+    struct Case {
+        const char* Name;
+        bool Unsaved; // a brick laid since wall.txt was saved
+        QList<PromptAnswer> Answers;
+        QStringList Texts;
+        bool Closes;
+        bool FileWritten; // wall.txt holds the unsaved brick afterwards
+        bool ByMenu;      // File > Exit, else the close box
+    };
+    const Case cases[] = {
+        {"saved, OK", false, {PromptAnswer::Ok}, {warning}, true, false, true},
+        {"saved, Cancel", false, {PromptAnswer::Cancel}, {warning}, false, false, false},
+        {"unsaved, Discard", true, {PromptAnswer::Discard}, {Question()}, true, false, false},
+        {"unsaved, Save", true, {PromptAnswer::Save, PromptAnswer::Ok}, {Question(), "File Saved OK"}, true, true,
+         true},
+        {"unsaved, Cancel", true, {PromptAnswer::Cancel}, {Question()}, false, false, true},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Name
+                                        << (c.ByMenu ? " through File > Exit" : " through the close box"));
+        if (!first) {
+            App.reset();
+            QFile::remove(Path);
+            Frame = &Start();
+            View().setFocus();
+            Settle();
+        }
+        first = false;
+        SavedThenChanged();
+        if (!c.Unsaved) {
+            View().RunCommand(CommandId::FileSave);
+            Settle();
+            Saved = Contents(Path);
+            ASSERT_FALSE(View().State().Document.IsModified());
+        }
+        Frame->RouteCommand(CommandId::NewWindow); // nothing to save in it
+        Answers.Messages.clear();
+        Answers.Answers = c.Answers;
+        if (c.ByMenu)
+            Frame->RouteCommand(CommandId::AppExit);
+        else
+            Frame->close();
+        Settle();
+        EXPECT_EQ(Answers.Texts(), c.Texts);
+        EXPECT_EQ(Frame->isVisible(), !c.Closes);
+        EXPECT_EQ(Contents(Path) != Saved, c.FileWritten);
+        if (c.Closes)
+            continue;
+        // Nothing closed, and each window still asks when it closes alone.
+        ASSERT_EQ(Frame->Children().size(), 2);
+        Answers.Messages.clear();
+        Answers.Answers = {PromptAnswer::Cancel};
+        Frame->Children().front()->close();
+        Settle();
+        EXPECT_EQ(Answers.Texts(), c.Unsaved ? QStringList{Question()} : QStringList{});
+    }
 }
 
 } // namespace

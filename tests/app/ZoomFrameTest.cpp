@@ -6,6 +6,7 @@
 
 #include "app/CommandTable.h"
 #include "app/FrameStatusBar.h"
+#include "support/DocumentTestAccess.h"
 #include "render/ViewZoom.h"
 #include "view/LogList.h"
 
@@ -72,6 +73,19 @@ TEST_F(ZoomFrameTest, NoTwoAcceleratorsShareAKeyAndNoneIsAPlainKey)
         EXPECT_TRUE(entry->text().contains(QLatin1String("\tCtrl+"))) << entry->text().toStdString();
         EXPECT_TRUE(entry->isVisible());
     }
+}
+
+TEST_F(ZoomFrameTest, CtrlNineSaysInTheStatusBarWhenTheDrawingCannotShowWhole)
+{
+    const QString tooLarge = "The drawing is larger than the window can show whole, even at 1/16";
+    std::vector<PlacedBrick>& bricks = TestLayers(View().State()).Slot(0)->Bricks;
+    bricks = {{.X = 0, .Y = 0, .StyleId = 0, .Rotation = 3}, {.X = 300, .Y = 0, .StyleId = 0, .Rotation = 3}};
+    Press(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_NE(Frame->Status()->currentMessage(), tooLarge);
+    bricks.back().X = 60000;
+    Press(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(View().ZoomFactor(), MinZoom);
+    EXPECT_EQ(Frame->Status()->currentMessage(), tooLarge);
 }
 
 TEST_F(ZoomFrameTest, TheStatusBarShowsTheZoomOfTheActiveWindow)

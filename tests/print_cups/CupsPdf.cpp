@@ -138,19 +138,35 @@ std::optional<PdfInfo> ReadPdfInfo(const QString& pdf)
     return info;
 }
 
-QImage RenderFirstPage(const QString& pdf, int dpi)
+namespace {
+
+QImage RenderWithPdftoppm(const QString& pdf, QStringList arguments)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return {};
     const QString base = dir.filePath(QStringLiteral("page"));
-    const Run run = RunTool(QStringLiteral("pdftoppm"),
-                            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                             base});
+    arguments << QStringLiteral("-png") << QStringLiteral("-f") << QStringLiteral("1")
+              << QStringLiteral("-singlefile") << pdf << base;
+    const Run run = RunTool(QStringLiteral("pdftoppm"), arguments);
     if (run.ExitCode != 0)
         return {};
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage RenderFirstPage(const QString& pdf, int dpi)
+{
+    return RenderWithPdftoppm(pdf, {QStringLiteral("-r"), QString::number(dpi)});
+}
+
+QImage RenderFirstPageArea(const QString& pdf, int dpi, const QRect& area)
+{
+    return RenderWithPdftoppm(pdf, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"),
+                                    QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
+                                    QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
+                                    QString::number(area.height())});
 }
 
 bool NearColour(QRgb a, QRgb b, int tolerance)

@@ -66,6 +66,9 @@ std::optional<PdfInfo> ReadPdfInfo(const QString& pdf);
 
 // Page 1 rendered by pdftoppm; at 72 dpi a pixel is a point.
 QImage RenderFirstPage(const QString& pdf, int dpi = 72);
+// Only `area` (in pixels at `dpi`) of page 1: a printer's resolution without
+// the whole sheet at it.
+QImage RenderFirstPageArea(const QString& pdf, int dpi, const QRect& area);
 
 // Pixels of `image` within `tolerance` of `colour` in each channel.
 int CountColour(const QImage& image, QRgb colour, int tolerance = 6);

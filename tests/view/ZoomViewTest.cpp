@@ -8,14 +8,18 @@
 #include "model/SharedSettings.h"
 #include "platform/FileChooser.h"
 #include "platform/StreamPrompts.h"
+#include "render/PaintContext.h"
+#include "render/ScenePainter.h"
 #include "render/ViewZoom.h"
 #include "render/ZoomFit.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -227,7 +231,7 @@ TEST_F(ZoomViewTest, FitDrawingPicksTheStepThatShowsEveryBrickAndPaintsOnce)
     // Bricks far out in front of the origin: the window zooms out to take them in.
     for (int i = 0; i < 5; ++i)
         Bricks().push_back({.X = 400 * i, .Y = 900 - 200 * i, .StyleId = 0, .Rotation = 3});
-    const double expected = FitZoomStep(View->State(), Settings, View->size());
+    const double expected = CentredFit(View->State(), Settings, View->size()).Step;
     EXPECT_LT(expected, 1.0);
     const int paints = View->ScenePaintCount();
     Run(CommandId::FitDrawing);
@@ -237,7 +241,111 @@ TEST_F(ZoomViewTest, FitDrawingPicksTheStepThatShowsEveryBrickAndPaintsOnce)
     Bricks().assign(3, {.X = 40, .Y = 40, .StyleId = 0, .Rotation = 3});
     Run(CommandId::FitDrawing);
     EXPECT_GT(View->ZoomFactor(), 1.0);
-    EXPECT_EQ(View->ZoomFactor(), FitZoomStep(View->State(), Settings, View->size()));
+    EXPECT_EQ(View->ZoomFactor(), CentredFit(View->State(), Settings, View->size()).Step);
+}
+
+// The pixels the window's bricks light: its scene without the sample panel
+// and the labels (which cover what lies under them), at the window's zoom and
+// offsets, against the same scene with no bricks.
+QRect PaintedBricks(CPlintharView& view, SharedSettings& settings, std::vector<PlacedBrick>& bricks)
+{
+    auto body = [&] {
+        QImage picture(view.size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        PaintContext ctx{painter, painter, view.size(), view.State(), settings};
+        ctx.Zoom = ZoomAboutDisplayOrigin(view.ZoomFactor(), view.State().Layers(), settings);
+        ctx.Active = ActiveLayerOfScene(view.State().Layers(), settings.ActiveLayer(), view.State().ViewMode);
+        PaintSceneBody(ctx);
+        return picture;
+    };
+    const QImage withBricks = body();
+    const std::vector<PlacedBrick> kept = std::exchange(bricks, {});
+    const QImage without = body();
+    bricks = kept;
+    QRect box;
+    for (int y = 0; y < withBricks.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(withBricks.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        for (int x = 0; x < withBricks.width(); ++x)
+            if (a[x] != b[x])
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
+TEST_F(ZoomViewTest, FitDrawingCentresADrawingLyingOffToOneSide)
+{
+    struct Case {
+        const char* Name;
+        QPoint Offsets; // the display before Fit Drawing
+        std::vector<PlacedBrick> Bricks;
+    };
+    std::vector<PlacedBrick> row;
+    for (int i = 0; i < 16; ++i)
+        row.push_back({.X = 0, .Y = 100 * i, .StyleId = 0, .Rotation = 3});
+    const Case cases[] = {
+        {"a small cluster far to the left: zooms in", {-560, -250},
+         {{.X = 40, .Y = 40, .StyleId = 0, .Rotation = 3}, {.X = 120, .Y = 60, .StyleId = 9, .Rotation = 5}}},
+        {"a long row down to the left: zooms out", {0, 0}, row},
+        {"a cluster below the window's right half", {420, 380},
+         {{.X = 0, .Y = 0, .StyleId = 2, .Rotation = 3}, {.X = 300, .Y = 40, .StyleId = 2, .Rotation = 9},
+          {.X = 150, .Y = -100, .StyleId = 4, .Rotation = 3}}},
+    };
+    QSignalSpy said(View.get(), &CPlintharView::StatusText);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings.SetDisplayOffsetX(c.Offsets.x());
+        Settings.SetDisplayOffsetY(c.Offsets.y());
+        View->SetZoomFactor(1.0);
+        Bricks() = c.Bricks;
+        Run(CommandId::FitDrawing);
+        const QRect painted = PaintedBricks(*View, Settings, Bricks());
+        ASSERT_FALSE(painted.isEmpty());
+        // Whole, and as far from the left as from the right, from the top as from the bottom.
+        EXPECT_TRUE(QRect(QPoint(1, 1), View->size() - QSize(2, 2)).contains(painted)) << painted.x() << ","
+                                                                                         << painted.y() << " "
+                                                                                         << painted.width() << "x"
+                                                                                         << painted.height();
+        const int left = painted.left();
+        const int right = View->width() - 1 - painted.right();
+        const int top = painted.top();
+        const int bottom = View->height() - 1 - painted.bottom();
+        EXPECT_LE(std::abs(left - right), 3) << left << " left, " << right << " right";
+        EXPECT_LE(std::abs(top - bottom), 3) << top << " above, " << bottom << " below";
+        // The next step up would not show it whole.
+        const double step = View->ZoomFactor();
+        EXPECT_GT(std::max(painted.width() * ZoomStepIn(step) / step / (View->width() - 2),
+                           painted.height() * ZoomStepIn(step) / step / (View->height() - 2)),
+                  0.98)
+            << step;
+        // Fitted once, it stays as it is.
+        const QPoint offsets(Settings.DisplayOffsetX(), Settings.DisplayOffsetY());
+        Run(CommandId::FitDrawing);
+        EXPECT_EQ(View->ZoomFactor(), step);
+        EXPECT_EQ(QPoint(Settings.DisplayOffsetX(), Settings.DisplayOffsetY()), offsets);
+    }
+    EXPECT_EQ(said.count(), 0) << "every drawing showed whole";
+}
+
+TEST_F(ZoomViewTest, FitDrawingSaysWhenEvenTheSmallestStepCannotShowTheDrawingWhole)
+{
+    QSignalSpy said(View.get(), &CPlintharView::StatusText);
+    // Two bricks further apart than the window shows at 1/16.
+    Bricks().push_back({.X = 0, .Y = 0, .StyleId = 0, .Rotation = 3});
+    Bricks().push_back({.X = 40000, .Y = 0, .StyleId = 0, .Rotation = 3});
+    Run(CommandId::FitDrawing);
+    EXPECT_EQ(View->ZoomFactor(), MinZoom);
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_EQ(said.at(0).at(0).toString(), "The drawing is larger than the window can show whole, even at 1/16");
+    // The middle of the drawing is in the middle of the window: its far ends lie outside either side.
+    const DrawingFit again = CentredFit(View->State(), Settings, View->size());
+    EXPECT_TRUE(again.OffsetMove.isNull()) << again.OffsetMove.x() << "," << again.OffsetMove.y();
+    // Brought a little closer together, they fit, and nothing is said.
+    Bricks().back().X = 12000;
+    said.clear();
+    Run(CommandId::FitDrawing);
+    EXPECT_EQ(View->ZoomFactor(), MinZoom);
+    EXPECT_EQ(said.count(), 0);
 }
 
 TEST_F(ZoomViewTest, CtrlClickPicksTheBrickDrawnUnderThePointerAtAZoom)
