@@ -70,6 +70,25 @@ int PaintThreadCount()
     return std::max(1, QThread::idealThreadCount());
 }
 
+void RunOnRowBands(int height, int threads, const std::function<void(int top, int bottom)>& work)
+{
+    const int bands = BandCount(height, threads);
+    if (bands <= 1) {
+        work(0, height);
+        return;
+    }
+    std::latch done(bands);
+    for (int b = 0; b < bands; ++b) {
+        const int top = height * b / bands;
+        const int bottom = height * (b + 1) / bands;
+        BandPool().start([&, top, bottom] {
+            work(top, bottom);
+            done.count_down();
+        });
+    }
+    done.wait();
+}
+
 void PaintInBands(QImage& image, const PaintContext& whole, int threads,
                   const std::function<void(PaintContext&)>& paint, const std::function<void()>& meanwhile,
                   const QRect& within)

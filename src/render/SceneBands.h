@@ -28,6 +28,11 @@ PaintReport PaintSceneInBands(QImage& image, QSize clientSize, const DrawingStat
                               const SharedSettings& settings, const BrickIndex* index, int threads,
                               const ViewZoom& zoom = ViewZoom(), const ActiveLayerSteps* settled = nullptr);
 
+// Runs `work(top, bottom)` for the rows 0..height split in bands, one per
+// thread, on the paint pool, and returns when all are done; with one band,
+// on the caller's thread.
+void RunOnRowBands(int height, int threads, const std::function<void(int top, int bottom)>& work);
+
 // Runs `paint` for each band of `image` on the pool, each with a context like
 // `whole` (its view, settings, zoom, index and active-layer steps) drawing on
 // `image`, clipped to the band, and reporting nothing; `meanwhile` runs on the

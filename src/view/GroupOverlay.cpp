@@ -9,6 +9,7 @@
 #include "model/SharedSettings.h"
 #include "render/DrawnBrick.h"
 #include "render/LineDrawing.h"
+#include "render/SceneBands.h"
 #include "render/StyleIndex.h"
 #include "view/CPlintharView.h"
 
@@ -29,11 +30,21 @@ bool Fits(std::int64_t value)
     return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
-// One dashed line, Bresenham's way, clipped to the image.
-void PlotLine(QImage& image, QPointF a, QPointF b)
+// The screen's pixels, taken once so that the bands' threads share no QImage call.
+struct Pixels {
+    uchar* Bits;
+    qsizetype BytesPerLine;
+    int Width, Height;
+};
+
+// One dashed line, Bresenham's way, clipped to the image; only the pixels of
+// rows top..bottom - 1 are set, the dashes falling as on the whole line.
+void PlotLine(const Pixels& image, QPointF a, QPointF b, int top, int bottom)
 {
-    const int w = image.width(), h = image.height();
+    const int w = image.Width, h = image.Height;
     if (!ClipSegment(a, b, QRectF(0, 0, w - 1, h - 1)))
+        return;
+    if (std::max(a.y(), b.y()) < top || std::min(a.y(), b.y()) >= bottom)
         return;
     // Clipped, so inside but for rounding.
     auto pixel = [](double v, int size) { return std::clamp(int(std::floor(v)), 0, size - 1); };
@@ -41,13 +52,14 @@ void PlotLine(QImage& image, QPointF a, QPointF b)
     const int x1 = pixel(b.x(), w), y1 = pixel(b.y(), h);
     const int dx = std::abs(x1 - x), sx = x < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y), sy = y < y1 ? 1 : -1;
-    const qsizetype row = image.bytesPerLine() / qsizetype(sizeof(QRgb)) * sy;
-    QRgb* at = reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine()) + x;
+    const qsizetype row = image.BytesPerLine / qsizetype(sizeof(QRgb)) * sy;
+    QRgb* at = reinterpret_cast<QRgb*>(image.Bits + y * image.BytesPerLine) + x;
     int error = dx + dy;
     int dashLeft = Dash;
     QRgb colour = Light;
     for (;;) {
-        *at = colour;
+        if (y >= top && y < bottom)
+            *at = colour;
         if (--dashLeft == 0) {
             dashLeft = Dash;
             colour = colour == Light ? Dark : Light;
@@ -114,6 +126,11 @@ void PaintGroupOutline(QImage& screen, const CPlintharView& view, const BrickGro
             lines.push_back({zoom.ToScreen(QPointF(a)) * ratio, zoom.ToScreen(QPointF(b)) * ratio});
         }
     }
-    for (const Segment& line : lines)
-        PlotLine(screen, line.A, line.B);
+    // Each band of rows on a thread of its own: ten thousand frames cost a
+    // millisecond, not a box selection's worth of time.
+    const Pixels pixels{screen.bits(), screen.bytesPerLine(), screen.width(), screen.height()}; // detached here
+    RunOnRowBands(screen.height(), PaintThreadCount(), [&](int top, int bottom) {
+        for (const Segment& line : lines)
+            PlotLine(pixels, line.A, line.B, top, bottom);
+    });
 }
