@@ -259,7 +259,9 @@ TEST_F(WidthDialogCommandsTest, ShortcutKeysRunsTheListModallyAndChangesNothing)
         poll.stop();
         seen = list;
         modal = list->isModal() && list->parentWidget() == nullptr;
-        EXPECT_EQ(list->ShownLines().size(), 35);
+        // The 35 lines of the keys of old, then the tools' and the group's keys.
+        EXPECT_EQ(list->ShownLines().mid(0, 35), CDlgKeyList::KeyLines());
+        EXPECT_TRUE(list->ShownLines().contains("Ctrl+D Lay a copy of the chosen bricks beside them"));
         Click(*list, "okButton");
     });
     poll.start();
