@@ -4,8 +4,7 @@
 #include "view/ViewAction.h"
 #include "view/GroupOverlay.h"
 #include "view/LogList.h"
-#include "view/PlaceTool.h"
-#include "view/SelectTool.h"
+#include "view/Tool.h"
 #include "view/ViewCursor.h"
 #include "dialogs/CDlgChooseBrick.h"
 #include "dialogs/CDlgChooseLayer.h"
@@ -77,8 +76,7 @@ CPlintharView::CPlintharView(SharedSettings& settings, Prompts& prompts, FileCho
 CPlintharView::CPlintharView(std::unique_ptr<ManagedDrawing> own, ManagedDrawing* drawing,
                              SharedSettings& settings, Prompts& prompts, FileChooser& chooser, QWidget* parent)
     : QWidget(parent), Shared(settings), OwnDrawing(std::move(own)), Shown(drawing ? *drawing : *OwnDrawing),
-      Drawing(Shown.State), UserPrompts(prompts), Chooser(chooser), Disk(Shown.Disk),
-      PlaceTools(std::make_unique<PlaceTool>(*this)), SelectTools(std::make_unique<SelectTool>(*this))
+      Drawing(Shown.State), UserPrompts(prompts), Chooser(chooser), Disk(Shown.Disk)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -428,19 +426,10 @@ void CPlintharView::SetGroup(BrickGroup group)
     UpdateOverlay();
 }
 
-Tool& CPlintharView::CurrentTool()
-{
-    if (Using == ToolKind::Select)
-        return *SelectTools;
-    return *PlaceTools;
-}
-
 void CPlintharView::SetTool(ToolKind kind)
 {
-    if (kind == Using)
+    if (!Tools.Use(kind))
         return;
-    CurrentTool().PutDown();
-    Using = kind;
     if (kind == ToolKind::Place)
         SetGroup({});
     UpdateOverlay();

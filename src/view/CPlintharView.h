@@ -18,6 +18,7 @@
 #include "render/HitTest.h"
 #include "render/SceneRepaint.h"
 #include "render/ViewZoom.h"
+#include "view/ToolBox.h"
 
 #include <QImage>
 #include <QPointer>
@@ -35,13 +36,7 @@ class PrinterSystem;
 struct PaintReport;
 class Progress;
 class QSinglePointEvent;
-class Tool;
-class PlaceTool;
-class SelectTool;
 struct ToolEvent;
-
-// The tools a drawing window offers.
-enum class ToolKind { Place, Select };
 
 class CPlintharView : public QWidget {
     Q_OBJECT
@@ -107,8 +102,8 @@ public:
     void SetGroup(BrickGroup group);
 
     // The tool the mouse works with: Place when the window opens.
-    ToolKind CurrentToolKind() const { return Using; }
-    Tool& CurrentTool();
+    ToolKind CurrentToolKind() const { return Tools.InUse(); }
+    Tool& CurrentTool() { return Tools.Current(); }
     // Puts the current tool down (its gesture ends) and takes up `kind`.
     // Taking up Place lets go of the group, whose keys are the Select tool's.
     void SetTool(ToolKind kind);
@@ -276,9 +271,7 @@ private:
     bool OverlayPending = false;
     double Zoom = 1.0;
     BrickGroup ChosenBricks;
-    std::unique_ptr<PlaceTool> PlaceTools;
-    std::unique_ptr<SelectTool> SelectTools;
-    ToolKind Using = ToolKind::Place;
+    ToolBox Tools{*this};
     // Wheel turns smaller than a notch (fine-grained wheels, touchpads) add up.
     int WheelAngle = 0;
 };

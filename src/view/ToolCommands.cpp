@@ -7,29 +7,21 @@
 
 bool HandlesToolCommand(const CPlintharView& view, CommandId id)
 {
-    switch (id) {
-    case CommandId::ToolPlace:
-    case CommandId::ToolSelect: return true;
-    case CommandId::EditClear: return !view.Group().IsEmpty();
-    default: return false;
-    }
+    if (ToolBox::OfCommand(id))
+        return true;
+    return id == CommandId::EditClear && !view.Group().IsEmpty();
 }
 
 void RunToolCommand(CPlintharView& view, CommandId id)
 {
-    switch (id) {
-    case CommandId::ToolPlace: view.SetTool(ToolKind::Place); break;
-    case CommandId::ToolSelect: view.SetTool(ToolKind::Select); break;
-    case CommandId::EditClear: DeleteChosenBricks(view); break;
-    default: break;
-    }
+    if (const std::optional<ToolKind> tool = ToolBox::OfCommand(id))
+        view.SetTool(*tool);
+    else if (id == CommandId::EditClear)
+        DeleteChosenBricks(view);
 }
 
 bool IsToolCommandChecked(const CPlintharView& view, CommandId id)
 {
-    switch (id) {
-    case CommandId::ToolPlace: return view.CurrentToolKind() == ToolKind::Place;
-    case CommandId::ToolSelect: return view.CurrentToolKind() == ToolKind::Select;
-    default: return false;
-    }
+    const std::optional<ToolKind> tool = ToolBox::OfCommand(id);
+    return tool && *tool == view.CurrentToolKind();
 }
