@@ -25,12 +25,7 @@
 
 namespace {
 
-bool HasGroup(const CPlintharView& view)
-{
-    return !GroupBySlot(view.State().Layers(), view.Group()).empty();
-}
-
-bool ClipboardHoldsText()
+bool ClipboardHasText()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && (data->hasFormat(QLatin1String(GroupMediaType)) || data->hasText());
@@ -109,6 +104,8 @@ void Paste(CPlintharView& view)
 
 void MoveLayer(CPlintharView& view, LayerWay way)
 {
+    if (view.Settings().InputLock())
+        return;
     const GroupLayerMove moved = MoveGroupLayer(view.State(), view.Group(), way, view.Settings().MortarWidth());
     if (!moved.Refusal.isEmpty()) {
         Show(view, moved.Refusal);
@@ -119,60 +116,82 @@ void MoveLayer(CPlintharView& view, LayerWay way)
 
 } // namespace
 
-bool HandlesGroupCommand(const CPlintharView& view, CommandId id)
+bool GroupChosen(const CPlintharView& view, CommandId)
 {
-    const DrawingState& state = view.State();
-    switch (id) {
-    case CommandId::EditSelectAll: return true;
-    case CommandId::EditCopy:
-    case CommandId::SelectSameStyle:
-    case CommandId::InvertSelection:
-    case CommandId::GroupDuplicate:
-    case CommandId::GroupTurnLeft:
-    case CommandId::GroupTurnRight:
-    case CommandId::GroupMirrorX:
-    case CommandId::GroupMirrorY: return HasGroup(view);
-    case CommandId::GroupLayerUp: return CanMoveGroupLayer(state.Layers(), view.Group(), LayerWay::Up);
-    case CommandId::GroupLayerDown: return CanMoveGroupLayer(state.Layers(), view.Group(), LayerWay::Down);
-    case CommandId::EditPaste: return ClipboardHoldsText();
-    default: return false;
-    }
+    return !GroupBySlot(view.State().Layers(), view.Group()).empty();
 }
 
-void RunGroupCommand(CPlintharView& view, CommandId id)
+bool GroupCanMoveUp(const CPlintharView& view, CommandId)
 {
-    if (!HandlesGroupCommand(view, id))
-        return;
-    DrawingState& state = view.State();
-    const std::int32_t active = view.Settings().ActiveLayer();
-    // Nothing changes the drawing while a file command's box waits for an answer.
-    const bool edits = id != CommandId::EditCopy && id != CommandId::EditSelectAll && id != CommandId::SelectSameStyle
-        && id != CommandId::InvertSelection;
-    if (edits && view.Settings().InputLock())
-        return;
-    switch (id) {
-    case CommandId::EditSelectAll:
-        view.SetGroup(AllShownBricks(state, active));
-        view.RunCommand(CommandId::ToolSelect);
-        break;
-    case CommandId::SelectSameStyle: view.SetGroup(ShownBricksOfGroupStyles(state, active, view.Group())); break;
-    case CommandId::InvertSelection: view.SetGroup(ShownBricksOutside(state, active, view.Group())); break;
-    case CommandId::EditCopy: CopyGroup(view); break;
-    case CommandId::EditPaste: Paste(view); break;
-    case CommandId::GroupDuplicate: Become(view, DuplicateGroup(state, view.Group())); break;
-    case CommandId::GroupTurnLeft: Become(view, TurnGroup(state, view.Group(), GroupTurn::Left)); break;
-    case CommandId::GroupTurnRight: Become(view, TurnGroup(state, view.Group(), GroupTurn::Right)); break;
-    case CommandId::GroupMirrorX: Become(view, MirrorGroup(state, view.Group(), MirrorAxis::X)); break;
-    case CommandId::GroupMirrorY: Become(view, MirrorGroup(state, view.Group(), MirrorAxis::Y)); break;
-    case CommandId::GroupLayerUp: MoveLayer(view, LayerWay::Up); break;
-    case CommandId::GroupLayerDown: MoveLayer(view, LayerWay::Down); break;
-    default: break;
-    }
+    return CanMoveGroupLayer(view.State().Layers(), view.Group(), LayerWay::Up);
+}
+
+bool GroupCanMoveDown(const CPlintharView& view, CommandId)
+{
+    return CanMoveGroupLayer(view.State().Layers(), view.Group(), LayerWay::Down);
+}
+
+bool ClipboardHoldsText(const CPlintharView&, CommandId) { return ClipboardHasText(); }
+
+void SelectAllShown(CPlintharView& view, CommandId)
+{
+    view.SetGroup(AllShownBricks(view.State(), view.Settings().ActiveLayer()));
+    view.RunCommand(CommandId::ToolSelect);
+}
+
+void SelectSameStyle(CPlintharView& view, CommandId id)
+{
+    if (GroupChosen(view, id))
+        view.SetGroup(ShownBricksOfGroupStyles(view.State(), view.Settings().ActiveLayer(), view.Group()));
+}
+
+void InvertSelection(CPlintharView& view, CommandId id)
+{
+    if (GroupChosen(view, id))
+        view.SetGroup(ShownBricksOutside(view.State(), view.Settings().ActiveLayer(), view.Group()));
+}
+
+void CopyChosen(CPlintharView& view, CommandId id)
+{
+    if (GroupChosen(view, id))
+        CopyGroup(view);
+}
+
+void PasteClipboard(CPlintharView& view, CommandId)
+{
+    if (ClipboardHasText() && !view.Settings().InputLock())
+        Paste(view);
+}
+
+void DuplicateChosen(CPlintharView& view, CommandId id)
+{
+    if (GroupChosen(view, id) && !view.Settings().InputLock())
+        Become(view, DuplicateGroup(view.State(), view.Group()));
+}
+
+void TurnChosen(CPlintharView& view, CommandId id)
+{
+    if (GroupChosen(view, id) && !view.Settings().InputLock())
+        Become(view, TurnGroup(view.State(), view.Group(),
+                               id == CommandId::GroupTurnLeft ? GroupTurn::Left : GroupTurn::Right));
+}
+
+void MirrorChosen(CPlintharView& view, CommandId id)
+{
+    if (GroupChosen(view, id) && !view.Settings().InputLock())
+        Become(view, MirrorGroup(view.State(), view.Group(), id == CommandId::GroupMirrorX ? MirrorAxis::X : MirrorAxis::Y));
+}
+
+void MoveChosenLayer(CPlintharView& view, CommandId id)
+{
+    const bool up = id == CommandId::GroupLayerUp;
+    if (up ? GroupCanMoveUp(view, id) : GroupCanMoveDown(view, id))
+        MoveLayer(view, up ? LayerWay::Up : LayerWay::Down);
 }
 
 bool CutGroup(CPlintharView& view)
 {
-    if (!HasGroup(view))
+    if (!GroupChosen(view, CommandId::EditCut))
         return false;
     if (view.Settings().InputLock())
         return true;

@@ -5,23 +5,22 @@
 #include "view/CPlintharView.h"
 #include "view/SelectTool.h"
 
-bool HandlesToolCommand(const CPlintharView& view, CommandId id)
-{
-    if (ToolBox::OfCommand(id))
-        return true;
-    return id == CommandId::EditClear && !view.Group().IsEmpty();
-}
-
-void RunToolCommand(CPlintharView& view, CommandId id)
+void TakeUpTool(CPlintharView& view, CommandId id)
 {
     if (const std::optional<ToolKind> tool = ToolBox::OfCommand(id))
         view.SetTool(*tool);
-    else if (id == CommandId::EditClear)
-        DeleteChosenBricks(view);
 }
 
-bool IsToolCommandChecked(const CPlintharView& view, CommandId id)
+bool ToolInUse(const CPlintharView& view, CommandId id)
 {
     const std::optional<ToolKind> tool = ToolBox::OfCommand(id);
     return tool && *tool == view.CurrentToolKind();
+}
+
+bool ChosenBricksToDelete(const CPlintharView& view, CommandId) { return !view.Group().IsEmpty(); }
+
+void DeleteChosen(CPlintharView& view, CommandId id)
+{
+    if (ChosenBricksToDelete(view, id))
+        DeleteChosenBricks(view);
 }
