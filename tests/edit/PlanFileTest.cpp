@@ -170,6 +170,29 @@ TEST(PlanFileTest, ALargerFileThanTheBoundIsNotRead)
     EXPECT_EQ(ReadPlan(in).Error, QStringLiteral("the plan is larger than %1 bytes").arg(MaxPlanBytes));
 }
 
+TEST(PlanFileTest, TheLargestPlanIsReadAndCheckedAtOnce)
+{
+    // A staircase of the most runs, with the most openings and piers, all on run 1.
+    QByteArray text = "height 2400\nwalls";
+    for (int i = 0; i <= MaxPlanRuns; ++i)
+        text += " " + QByteArray::number((i + 1) / 2 * 300) + "," + QByteArray::number(i / 2 * 300);
+    text += "\n";
+    for (int i = 0; i < MaxPlanItems; ++i)
+        text += "opening 1 " + QByteArray::number(i) + " 100 sill 0 head 900\npier 1 " + QByteArray::number(i) + " one\n";
+    const PlanRead read = Read(text);
+    ASSERT_EQ(read.Error, QString());
+    EXPECT_EQ(read.Plan.RunCount(), MaxPlanRuns);
+    const QString refusal = PlanRefusal(read, BuiltInStyles(), 10);
+    EXPECT_FALSE(refusal.contains("shorter than a brick"));
+    EXPECT_TRUE(refusal.contains("line 4: pier 1 ends at 328 mm, past the end of run 1 at 300 mm\n"));
+    EXPECT_TRUE(refusal.contains("line 5: openings 1 and 2 on run 1 overlap\n"));
+    EXPECT_EQ(read.Plan.Neighbours(215).size(), std::size_t(MaxPlanRuns));
+    // One run more, or one opening more, is a mistake.
+    EXPECT_EQ(Read(text + "walls 0,0 0,1000\n").Error, QStringLiteral("line %1: the walls have more than 2000 runs").arg(2 * MaxPlanItems + 3));
+    EXPECT_EQ(Read(text + "opening 1 0 100 sill 0 head 900\n").Error,
+              QStringLiteral("line %1: more than 1000 openings").arg(2 * MaxPlanItems + 3));
+}
+
 // Fragments that steer random input into the reader's statements.
 constexpr std::array<const char*, 24> Tokens = {
     "bond ", "style ", "type ", "height ", "walls ", "opening ", "pier ", "cavity ", "inner ", "sill ", "head ",

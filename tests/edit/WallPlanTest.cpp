@@ -197,6 +197,9 @@ TEST(WallPlanTest, EachCheckNamesWhatIsWrongAndWhere)
         // The long one reaches past the next: the third still overlaps it.
         {[](WallPlan& p) { p.Openings = {{2, 0, 3000, 0, 2100}, {2, 500, 100, 0, 2100}, {2, 2000, 100, 0, 2100}}; },
          {PlanPart::Opening, 2, "openings 1 and 3 on run 2 overlap"}},
+        // The second reaches further than the first: the third overlaps it alone.
+        {[](WallPlan& p) { p.Openings = {{2, 0, 100, 0, 2100}, {2, 50, 1000, 0, 2100}, {2, 900, 100, 0, 2100}}; },
+         {PlanPart::Opening, 2, "openings 2 and 3 on run 2 overlap"}},
         {[](WallPlan& p) { p.Openings[0].HeadMm = 900; },
          {PlanPart::Opening, 0, "opening 1: its head (900 mm) is not above its sill (900 mm)"}},
         {[](WallPlan& p) { p.Openings[1].HeadMm = 2500; },
