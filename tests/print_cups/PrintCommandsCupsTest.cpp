@@ -4,6 +4,7 @@
 // where its picture lands on the sheet read back from the PDF.
 
 #include "CupsPdf.h"
+#include "ScriptedPrintDialogs.h"
 #include "app/ShellFixture.h"
 #include "view/ViewPrintCommands.h"
 
@@ -63,30 +64,16 @@ TEST_P(PrintCommandsCups, PictureStartsAtThePrintableAreasTopLeft)
     ApplicationPrinter::Current()->Printer().setPrinterName(param.Queue == PdfQueue ? MarginsQueue : PdfQueue);
 
     // The user picks the queue in the print dialog, or in the preview's.
-    double dpi = 0;
-    int dialogs = 0;
-    ViewPrintDialogs().ChoosePrinter = [&](QPrinter& printer, QWidget*, QAbstractPrintDialog::PrintDialogOptions) {
-        ++dialogs;
-        printer.setPrinterName(param.Queue);
-        dpi = printer.resolution();
-        return true;
-    };
-    ViewPrintDialogs().RunPreview = [&](QPrintPreviewDialog& preview) {
-        ++dialogs;
-        preview.printer()->setPrinterName(param.Queue);
-        dpi = preview.printer()->resolution();
-        auto* widget = preview.findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(widget, nullptr);
-        widget->print();
-    };
+    PrintDialogAnswers answers;
+    AnswerPrintDialogs(answers, param.Queue);
 
     const auto lock = LockPdfQueue();
     ASSERT_TRUE(lock) << "another test run holds the PDF queue";
     const QString out = PdfOutputDirectory();
     const QSet<QString> before = PdfFilesIn(out);
     frame.RouteCommand(param.Command);
-    ASSERT_EQ(dialogs, 1);
-    ASSERT_GT(dpi, 0);
+    ASSERT_EQ(answers.Dialogs, 1);
+    ASSERT_GT(answers.Dpi, 0);
     EXPECT_TRUE(Answers.Messages.isEmpty()) << Answers.Texts().join(QLatin1Char('\n')).toStdString();
 
     // Quick print names its document "Plinthar", the others after the window, "Plinthar1".
@@ -105,8 +92,8 @@ TEST_P(PrintCommandsCups, PictureStartsAtThePrintableAreasTopLeft)
     EXPECT_NEAR(ink.left(), param.Printable.left(), 1.0);
     EXPECT_NEAR(ink.top(), param.Printable.top(), 1.0);
     if (param.Shows == Picture::WindowArea) {
-        EXPECT_NEAR(ink.width(), view.width() * 72 / dpi, 1.0);
-        EXPECT_NEAR(ink.height(), view.height() * 72 / dpi, 1.0);
+        EXPECT_NEAR(ink.width(), view.width() * 72 / answers.Dpi, 1.0);
+        EXPECT_NEAR(ink.height(), view.height() * 72 / answers.Dpi, 1.0);
     } else {
         EXPECT_NEAR(ink.right() + 1, param.Printable.right(), 1.0);
     }

@@ -4,6 +4,7 @@
 // window looked for along each of its four sides.
 
 #include "CupsPdf.h"
+#include "ScriptedPrintDialogs.h"
 #include "app/ShellFixture.h"
 #include "view/ViewPrintCommands.h"
 
@@ -62,32 +63,16 @@ TEST_P(PrintedBorderCups, EverySideOfTheWindowsBorderPrints)
     CMainFrame& frame = Start();
     CPlintharView& view = *frame.ActiveView();
     ASSERT_TRUE(view.State().ClearBackground);
-    double dpi = 0;
-    int dialogs = 0;
-    ViewPrintDialogs().ChoosePrinter = [&](QPrinter& printer, QWidget*, QAbstractPrintDialog::PrintDialogOptions) {
-        ++dialogs;
-        printer.setPrinterName(param.Queue);
-        if (param.Landscape)
-            printer.setPageOrientation(QPageLayout::Landscape);
-        dpi = printer.resolution();
-        return true;
-    };
-    ViewPrintDialogs().RunPreview = [&](QPrintPreviewDialog& preview) {
-        ++dialogs;
-        preview.printer()->setPrinterName(param.Queue);
-        dpi = preview.printer()->resolution();
-        auto* widget = preview.findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(widget, nullptr);
-        widget->print();
-    };
+    PrintDialogAnswers answers;
+    AnswerPrintDialogs(answers, param.Queue, param.Landscape);
 
     const auto lock = LockPdfQueue();
     ASSERT_TRUE(lock) << "another test run holds the PDF queue";
     const QString out = PdfOutputDirectory();
     const QSet<QString> before = PdfFilesIn(out);
     frame.RouteCommand(param.Command);
-    ASSERT_EQ(dialogs, 1);
-    ASSERT_GT(dpi, 0);
+    ASSERT_EQ(answers.Dialogs, 1);
+    ASSERT_GT(answers.Dpi, 0);
     const std::optional<QString> pdf = WaitForNewPdf(out, before, QStringLiteral("Plinthar"), 30000, param.Queue);
     ASSERT_TRUE(pdf.has_value()) << "no new PDF in " << out.toStdString() << " within 30 s";
 
@@ -96,7 +81,7 @@ TEST_P(PrintedBorderCups, EverySideOfTheWindowsBorderPrints)
     const std::optional<PdfInfo> info = ReadPdfInfo(*pdf);
     ASSERT_TRUE(info.has_value());
     const PaperSheet sheet = CheckSheet(*info, QPageSize(QPageSize::A4), param.Landscape);
-    const double scale = dpi / 72.0;
+    const double scale = answers.Dpi / 72.0;
     QSize shown = view.size();
     QPointF corner = param.PrintableTopLeft;
     if (sheet.Turned) {
@@ -105,7 +90,7 @@ TEST_P(PrintedBorderCups, EverySideOfTheWindowsBorderPrints)
     }
     const QRect area =
         QRect((corner * scale).toPoint(), shown).adjusted(-12, -12, 12, 12) & QRect(0, 0, 1 << 20, 1 << 20);
-    const QImage image = RenderFirstPageArea(*pdf, int(dpi), area);
+    const QImage image = RenderFirstPageArea(*pdf, int(answers.Dpi), area);
     ASSERT_FALSE(image.isNull());
     const QRect ink = InkBox(image);
     ASSERT_FALSE(ink.isEmpty()) << "nothing printed";
