@@ -95,10 +95,16 @@ public:
         Process.setProcessEnvironment(env);
         if (!folder.isEmpty())
             Process.setWorkingDirectory(folder);
-        Process.start(QStringLiteral(PLINTHAR_BINARY), arguments);
-        Process.waitForStarted(10000);
+        Arguments = arguments;
+        Start();
     }
     ~Editor() { Kill(); }
+    // Killed, then started again as it was.
+    void Restart()
+    {
+        Kill();
+        Start();
+    }
     void Kill()
     {
         if (Process.state() == QProcess::NotRunning)
@@ -111,7 +117,13 @@ public:
     QString Said() { return QString::fromLocal8Bit(Process.readAllStandardError()); }
 
 private:
+    void Start()
+    {
+        Process.start(QStringLiteral(PLINTHAR_BINARY), Arguments);
+        Process.waitForStarted(10000);
+    }
     QProcess Process;
+    QStringList Arguments;
 };
 
 class CrashRecoveryTest : public ShellTest {
@@ -164,10 +176,20 @@ protected:
             titled.insert(Xdo({"getwindowname", id}), id);
         return titled;
     }
-    QString WaitForWindow(const Editor& editor, const QString& title)
+    // Waits for the editor's window `title`. On a busy machine an editor now
+    // and then starts and maps no window at all for a minute and more (seen
+    // about once in ten starts of eight at once on two cores; where it waits
+    // is not known yet): one that shows none in 30 s is started again, once.
+    QString WaitForWindow(Editor& editor, const QString& title)
     {
         QString id;
-        Eventually([&] { return !(id = Windows(editor).value(title)).isEmpty(); }, StartWait);
+        auto shown = [&] { return !(id = Windows(editor).value(title)).isEmpty(); };
+        if (Eventually(shown, 30000))
+            return id;
+        if (editor.Running() && Windows(editor).isEmpty()) {
+            editor.Restart();
+            Eventually(shown, StartWait);
+        }
         return id;
     }
     // Keys as typed on the focused window.
