@@ -62,8 +62,14 @@ public:
     }
     ~VirtualDisplay()
     {
-        Server.kill();
-        Server.waitForFinished(5000);
+        // Asked to end, the server takes its lock file and socket with it: a
+        // killed one leaves them, and two servers starting at once may both
+        // take that stale number, one unlinking the other's socket.
+        Server.terminate();
+        if (!Server.waitForFinished(5000)) {
+            Server.kill();
+            Server.waitForFinished(5000);
+        }
     }
     QString Name;
 
@@ -113,7 +119,12 @@ public:
         Process.waitForFinished(10000);
     }
     qint64 Pid() const { return Process.processId(); }
-    bool Running() const { return Process.state() == QProcess::Running; }
+    bool Running()
+    {
+        // Without an event loop the process's end is noticed only when asked.
+        Process.waitForFinished(0);
+        return Process.state() == QProcess::Running;
+    }
     QString Said() { return QString::fromLocal8Bit(Process.readAllStandardError()); }
 
 private:
@@ -176,17 +187,18 @@ protected:
             titled.insert(Xdo({"getwindowname", id}), id);
         return titled;
     }
-    // Waits for the editor's window `title`. On a busy machine an editor now
-    // and then starts and maps no window at all for a minute and more (seen
-    // about once in ten starts of eight at once on two cores; where it waits
-    // is not known yet): one that shows none in 30 s is started again, once.
+    // Waits for the editor's window `title`. While other tests start and end
+    // their X servers, an editor now and then finds its display's socket
+    // missing for a moment and ends at once ("cannot open the display"); one
+    // that has ended, or shows no window at all in 30 s, is started again, once.
     QString WaitForWindow(Editor& editor, const QString& title)
     {
         QString id;
         auto shown = [&] { return !(id = Windows(editor).value(title)).isEmpty(); };
-        if (Eventually(shown, 30000))
+        auto gone = [&] { return !editor.Running(); };
+        if (Eventually([&] { return shown() || gone(); }, 30000) && !id.isEmpty())
             return id;
-        if (editor.Running() && Windows(editor).isEmpty()) {
+        if (!editor.Running() || Windows(editor).isEmpty()) {
             editor.Restart();
             Eventually(shown, StartWait);
         }
