@@ -2,6 +2,7 @@
 
 #include "edit/BondGeometry.h"
 #include "edit/Closers.h"
+#include "edit/CoursePattern.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -18,93 +19,7 @@ constexpr double Slack = 0.5;
 // A gap at an end narrower than this is taken up by the joints.
 constexpr double SmallestGap = 20.0;
 
-// A piece of a course: the brick as a stretcher (in each leaf) or as a
-// header (across the wall), or a closer laid one way or the other.
-struct Piece {
-    const BrickStyle* Style = nullptr;
-    bool Across = false;
-    double Face = 0; // along the wall
-    double Slot = 0; // from its start to the next piece's
-    CloserKind Kind = CloserKind::Other;
-    bool Closer = false;
-};
-
-struct MissingCloser {
-    CloserKind Kind = CloserKind::Other;
-    double Face = 0;
-    bool Across = false;
-};
-
-struct CoursePlan {
-    std::vector<Piece> Prefix;
-    double Offset = 0; // where the prefix starts: past 0 the start is toothed
-    std::vector<Piece> Pattern;
-    std::optional<MissingCloser> StartMissing;
-    // Where the course ends with a queen closer: beside the quoin header, as
-    // at the start of an English or Flemish header course; else at the end.
-    bool QueenBesideQuoin = false;
-    // The course starts with a bat: it ends with one too where it can.
-    bool BatsAtEnd = false;
-};
-
-struct LaidPiece {
-    double Start = 0;
-    Piece What;
-    bool Regular = false; // one of the pattern's, not the prefix's or a closer
-};
-
-struct CourseResult {
-    std::vector<LaidPiece> Pieces;
-    bool ToothedStart = false;
-    bool ToothedEnd = false;
-    std::vector<MissingCloser> Missing;
-};
-
-// The sizes a wall is set out by.
-class WallSetOut {
-public:
-    WallSetOut(const BrickStyleList& styles, const BrickStyle& brick, std::int32_t mortar, bool thick)
-        : Styles(styles), Brick(brick), Joint(mortar), Thick(thick), Pitch(double(brick.Length) + mortar),
-          HeaderPitch(Pitch / 2)
-    {
-        Half = FindBat(styles, brick, CloserFace(CloserKind::HalfBat, brick, mortar));
-        ThreeQuarter = FindBat(styles, brick, CloserFace(CloserKind::ThreeQuarterBat, brick, mortar));
-        Queen = FindQueenCloser(styles, brick, CloserFace(CloserKind::QueenCloser, brick, mortar));
-    }
-
-    Piece Stretcher() const { return {&Brick, false, double(Brick.Length), Pitch}; }
-    Piece Header() const { return {&Brick, true, double(Brick.Width), HeaderPitch}; }
-    Piece Bat(const BrickStyle* style, CloserKind kind) const
-    {
-        return {style, false, double(style->Length), CloserFace(kind, Brick, Joint) + Joint, kind, true};
-    }
-    Piece QueenPiece() const
-    {
-        return {Queen, true, double(Queen->Width), CloserFace(CloserKind::QueenCloser, Brick, Joint) + Joint,
-                CloserKind::QueenCloser, true};
-    }
-    // The start toothed by `offset`, for want of the closer of `kind`.
-    CoursePlan Toothed(double offset, CloserKind kind, std::vector<Piece> pattern) const
-    {
-        CoursePlan plan;
-        plan.Offset = offset;
-        plan.Pattern = std::move(pattern);
-        plan.StartMissing = MissingCloser{kind, CloserFace(kind, Brick, Joint), kind == CloserKind::QueenCloser};
-        return plan;
-    }
-
-    CourseResult Fill(const CoursePlan& plan, double length) const;
-
-    const BrickStyleList& Styles;
-    const BrickStyle& Brick;
-    const std::int32_t Joint;
-    const bool Thick;
-    const double Pitch;
-    const double HeaderPitch;
-    const BrickStyle* Half = nullptr;
-    const BrickStyle* ThreeQuarter = nullptr;
-    const BrickStyle* Queen = nullptr;
-};
+} // namespace
 
 CourseResult WallSetOut::Fill(const CoursePlan& plan, double length) const
 {
@@ -176,6 +91,8 @@ CourseResult WallSetOut::Fill(const CoursePlan& plan, double length) const
     return result;
 }
 
+namespace {
+
 // Takes away, course by course from the bottom, each piece that would bear
 // on less than a quarter of its length (as at a toothed end, where the course
 // below stops short); where that happens the end is toothed.
@@ -206,95 +123,6 @@ void KeepBearing(std::vector<CourseResult>& courses, double length)
     }
 }
 
-bool IsThick(Bond bond)
-{
-    return bond == Bond::Header || bond == Bond::English || bond == Bond::Flemish || bond == Bond::Garden;
-}
-
-CoursePlan PlanCourse(Bond bond, int c, const WallSetOut& w)
-{
-    const Piece s = w.Stretcher();
-    const Piece h = w.Header();
-    const bool odd = c % 2 == 1;
-    auto plain = [](std::vector<Piece> pattern, std::vector<Piece> prefix = {}) {
-        CoursePlan plan;
-        plan.Prefix = std::move(prefix);
-        plan.Pattern = std::move(pattern);
-        return plan;
-    };
-    // The header course of English and garden walls, and its stretcher course.
-    auto besideQuoin = [](CoursePlan plan) {
-        plan.QueenBesideQuoin = true;
-        return plan;
-    };
-    auto batsAtEnd = [](CoursePlan plan) {
-        plan.BatsAtEnd = true;
-        return plan;
-    };
-    auto englishHeaders = [&] { return w.Queen ? besideQuoin(plain({h}, {h, w.QueenPiece()})) : plain({h}); };
-    auto englishStretchers = [&] {
-        if (w.Queen)
-            return plain({s});
-        if (w.ThreeQuarter)
-            return batsAtEnd(plain({s}, {w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)}));
-        return w.Toothed(w.HeaderPitch / 2, CloserKind::QueenCloser, {s});
-    };
-    switch (bond) {
-    case Bond::Stretcher:
-        if (!odd)
-            return plain({s});
-        return w.Half ? plain({s}, {w.Bat(w.Half, CloserKind::HalfBat)})
-                      : w.Toothed(w.Pitch / 2, CloserKind::HalfBat, {s});
-    case Bond::Third: {
-        if (!odd)
-            return plain({s});
-        const double face = w.Pitch / 3 - w.Joint;
-        if (const BrickStyle* bat = FindBat(w.Styles, w.Brick, face)) {
-            Piece piece = w.Bat(bat, CloserKind::Other);
-            piece.Slot = w.Pitch / 3;
-            return plain({s}, {piece});
-        }
-        CoursePlan plan = plain({s});
-        plan.Offset = w.Pitch / 3;
-        plan.StartMissing = MissingCloser{CloserKind::Other, face, false};
-        return plan;
-    }
-    case Bond::Stack: return plain({s});
-    case Bond::Header:
-        if (!odd)
-            return plain({h});
-        if (w.ThreeQuarter)
-            return batsAtEnd(plain({h}, {w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)}));
-        if (w.Queen)
-            return plain({h}, {w.QueenPiece()});
-        return w.Toothed(w.HeaderPitch / 2, CloserKind::QueenCloser, {h});
-    case Bond::English: return odd ? englishStretchers() : englishHeaders();
-    case Bond::Flemish:
-        if (w.Queen)
-            return odd ? plain({s, h}) : besideQuoin(plain({s, h}, {h, w.QueenPiece()}));
-        if (w.ThreeQuarter)
-            return odd ? batsAtEnd(plain({h, s}, {w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)})) : plain({h, s});
-        return odd ? w.Toothed(w.HeaderPitch * 3 / 2, CloserKind::QueenCloser, {h, s}) : plain({h, s});
-    case Bond::Garden:
-        switch (c % 4) {
-        case 0: return englishHeaders();
-        case 2:
-            // Half a brick along from the stretcher courses either side.
-            if (w.Queen)
-                return w.Half ? plain({s}, {w.Bat(w.Half, CloserKind::HalfBat)})
-                              : w.Toothed(w.Pitch / 2, CloserKind::HalfBat, {s});
-            if (w.ThreeQuarter && w.Half)
-                return batsAtEnd(
-                    plain({s}, {w.Bat(w.Half, CloserKind::HalfBat), w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)}));
-            return w.Toothed(w.HeaderPitch / 2 + w.Pitch / 2, w.Queen ? CloserKind::HalfBat : CloserKind::QueenCloser,
-                             {s});
-        default: return englishStretchers();
-        }
-    case Bond::PierOneAndHalf:
-    case Bond::PierTwo: break;
-    }
-    return plain({s});
-}
 
 QString EndsNote(bool start, bool end, const std::vector<MissingCloser>& missing, const WallSetOut& w)
 {

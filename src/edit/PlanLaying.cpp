@@ -1,9 +1,75 @@
-// Laying a wall plan (a first form: each run laid on its own by Lay Wall).
+// Laying a wall plan: leaf by leaf, run by run, course by course, each course
+// cut into stretches by its openings, lintels and the cross walls tied
+// through it, and each stretch set out from its ends.
 
 #include "edit/PlanLaying.h"
 
 #include "edit/BondGeometry.h"
+#include "edit/PlanLeaves.h"
+#include "edit/PlanLintels.h"
+#include "edit/PlanPiers.h"
+#include "edit/StretchFill.h"
 #include "edit/WallPlanCheck.h"
+#include "edit/WallTies.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// What stands in a course of a leaf's run and cuts it: [From, To] along the
+// run; the stretches beside it stop a joint short unless it is an opening.
+struct Blocked {
+    double From = 0, To = 0;
+    bool Opening = false;
+};
+
+struct Tally {
+    std::map<std::int32_t, long long> ByStyle; // whole bricks and blocks
+    PieceTally Closers;
+    std::map<std::int32_t, long long> Lintels;
+    long long Cuts = 0;
+    double WidestChange = 0;
+    std::vector<std::pair<MissingCloser, const BrickStyle*>> Missing;
+};
+
+struct RunFrame {
+    PlanPoint Start, Dir, Back;
+    bool AlongX = true;
+};
+
+RunFrame FrameOf(const PlanRun& run)
+{
+    RunFrame f;
+    f.Start = run.Start;
+    f.AlongX = run.Direction == RunDirection::PlusX || run.Direction == RunDirection::MinusX;
+    f.Dir = {run.Direction == RunDirection::PlusX ? 1 : run.Direction == RunDirection::MinusX ? -1 : 0,
+             run.Direction == RunDirection::PlusY ? 1 : run.Direction == RunDirection::MinusY ? -1 : 0};
+    f.Back = run.Back;
+    return f;
+}
+
+PlacedBrick Place(MmPlacer& placer, const RunFrame& f, double along, double across, std::int32_t style, bool lengthAlong)
+{
+    const double x = f.Start.X + f.Dir.X * along + f.Back.X * across;
+    const double y = f.Start.Y + f.Dir.Y * along + f.Back.Y * across;
+    const std::int32_t code = lengthAlong == f.AlongX ? LengthAlongX : LengthAlongY;
+    return placer.Make(x, y, style, code);
+}
+
+QString StyleCount(long long n, const BrickStyle& style) { return QStringLiteral("%1 %2").arg(Thousands(n), style.Name.trimmed()); }
+
+QString JoinAnd(QStringList parts)
+{
+    if (parts.size() < 2)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+} // namespace
 
 LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_t mortarWidthMm)
 {
@@ -13,33 +79,226 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
         laid.Work = FailedWork(problems.front().Text);
         return laid;
     }
-    long long bricks = 0;
-    for (const PlanRun& run : plan.Runs()) {
-        const bool x = run.Direction == RunDirection::PlusX || run.Direction == RunDirection::MinusX;
-        const PlanPoint from{std::min(run.Start.X, run.End.X), std::min(run.Start.Y, run.End.Y)};
-        const LaidWork one = LayWall(styles, {.TheBond = plan.TheBond,
-                                              .StyleId = plan.StyleId,
-                                              .LengthMm = std::int32_t(run.LengthMm),
-                                              .HeightMm = plan.HeightMm,
-                                              .Along = x ? WallAxis::X : WallAxis::Y,
-                                              .X = std::int32_t(MmToUnits(from.X)),
-                                              .Y = std::int32_t(MmToUnits(from.Y)),
-                                              .MortarWidth = mortarWidthMm});
-        if (!one.Error.isEmpty()) {
-            laid.Work = FailedWork(one.Error);
-            return laid;
-        }
-        if (laid.Work.Courses.size() < one.Courses.size()) {
-            laid.Work.Courses.resize(one.Courses.size());
-            laid.Work.Levels = one.Levels;
-            laid.Work.LevelStep = one.LevelStep;
-        }
-        for (std::size_t c = 0; c < one.Courses.size(); ++c) {
-            laid.Work.Courses[c].insert(laid.Work.Courses[c].end(), one.Courses[c].begin(), one.Courses[c].end());
-            bricks += qsizetype(one.Courses[c].size());
+    QString leafNote;
+    const std::vector<PlanLeaf> leaves = LeavesOf(plan, styles, mortarWidthMm, leafNote);
+    if (leaves.empty()) {
+        laid.Work = FailedWork(QStringLiteral("The catalogue holds no style %1").arg(plan.StyleId));
+        return laid;
+    }
+    const double j = mortarWidthMm;
+    const std::vector<PlanRun> runs = plan.Runs();
+    const std::vector<RunNeighbours> neighbours = plan.Neighbours(plan.ThicknessMm(styles).value_or(0));
+    const std::vector<int> parities = RunParities(runs, neighbours);
+    const PlanLeaf& outer = leaves.front();
+    const int courses = outer.Courses;
+
+    double totalLength = 0;
+    for (const PlanRun& run : runs)
+        totalLength += double(run.LengthMm);
+    if (totalLength / 50.0 * courses * double(leaves.size()) > double(MaxLaidBricks)) {
+        laid.Work = FailedWork(QStringLiteral("A plan of more than %1 bricks is not laid at once").arg(MaxLaidBricks));
+        return laid;
+    }
+
+    std::vector<LeafRuns> leafRuns;
+    std::vector<JunctionSlot> tiedIn;
+    for (std::size_t l = 0; l < leaves.size(); ++l) {
+        leafRuns.push_back(LeafRunsOf(runs, neighbours, parities, leaves, l, j));
+        tiedIn.insert(tiedIn.end(), leafRuns.back().Slots.begin(), leafRuns.back().Slots.end());
+    }
+    const std::vector<PlanPierCourses> piers = PiersOf(plan, runs, parities, leaves, styles, mortarWidthMm);
+
+    LaidWork& work = laid.Work;
+    work.Courses.resize(std::size_t(courses));
+    MmPlacer placer;
+    Tally tally;
+    QStringList said;
+
+    for (std::size_t l = 0; l < leaves.size(); ++l) {
+        const PlanLeaf& leaf = leaves[l];
+        const BrickStyle& style = *leaf.Style;
+        WallSetOut w(styles, style, mortarWidthMm, leaf.Thick);
+        if (!leaf.Thick)
+            w.Queen = nullptr; // a queen closer is a brick's length deep
+        const bool last = l + 1 == leaves.size();
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const PlanRun& run = runs[r];
+            const RunFrame frame = FrameOf(run);
+            std::vector<double> below;
+            // The openings on this run, with their courses and lintels in this leaf.
+            struct Open {
+                const PlanOpening* Opening;
+                RoundedOpening Rounded;
+                PlanLintel Lintel;
+                int LintelsSideBySide = 1;
+            };
+            std::vector<Open> opens;
+            for (std::size_t o = 0; o < plan.Openings.size(); ++o) {
+                const PlanOpening& opening = plan.Openings[o];
+                if (opening.Run != run.Number)
+                    continue;
+                Open open{&opening, RoundToCourses(opening, style, mortarWidthMm), LintelOver(opening, leaf.DepthMm, styles)};
+                // A one-brick wall takes two half-brick lintels side by side where no lintel is as wide.
+                if (leaf.Thick && !open.Lintel.StyleId) {
+                    const PlanLintel halves = LintelOver(opening, style.Width, styles);
+                    if (halves.StyleId) {
+                        open.Lintel = halves;
+                        open.LintelsSideBySide = 2;
+                    }
+                }
+                const QString where = QStringLiteral("Opening %1 on run %2").arg(o + 1).arg(run.Number);
+                if (open.Rounded.SillMm != opening.SillMm || open.Rounded.HeadMm != opening.HeadMm)
+                    said << QStringLiteral("%1%2: %3.")
+                                .arg(where, leaves.size() > 1 ? QStringLiteral(" (%1)").arg(style.Name.trimmed()) : QString(),
+                                     open.Rounded.Said);
+                if (!open.Lintel.Said.isEmpty())
+                    said << open.Lintel.Said + (open.Lintel.Said.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+                opens.push_back(open);
+            }
+            for (int k = 0; k < leaf.Courses; ++k) {
+                const int layer = leaf.Inner ? int(std::lround(k * leaf.CourseMm / outer.CourseMm)) : k;
+                if (layer >= courses)
+                    break;
+                std::vector<Blocked> blocked;
+                std::vector<PlacedBrick>& course = work.Courses[std::size_t(layer)];
+                for (const Open& open : opens) {
+                    const PlanOpening& o = *open.Opening;
+                    if (k >= open.Rounded.SillCourse && k < open.Rounded.HeadCourse)
+                        blocked.push_back({double(o.FromMm), double(o.FromMm) + o.WidthMm, true});
+                    if (k == open.Rounded.HeadCourse && open.Lintel.StyleId) {
+                        const double from = open.Lintel.FromMm, to = from + open.Lintel.LengthMm;
+                        blocked.push_back({from, to, false});
+                        const BrickStyle& lintel = *styles.Find(*open.Lintel.StyleId);
+                        for (int i = 0; i < open.LintelsSideBySide; ++i) {
+                            const double across = open.LintelsSideBySide == 1
+                                                      ? leaf.OffsetMm + leaf.DepthMm / 2
+                                                      : leaf.OffsetMm + (i == 0 ? lintel.Width / 2.0 : leaf.DepthMm - lintel.Width / 2.0);
+                            course.push_back(Place(placer, frame, (from + to) / 2, across, lintel.Id, true));
+                            ++tally.Lintels[lintel.Id];
+                        }
+                    }
+                }
+                if (last)
+                    for (const JunctionSlot& slot : tiedIn)
+                        if (slot.Run == run.Number && (k + slot.Phase) % 2 == 0)
+                            blocked.push_back({slot.FromMm, slot.ToMm, false});
+                for (const PlanPierCourses& pier : piers)
+                    if (pier.Run == run.Number && pier.Leaf == l)
+                        for (const Blocked& b : {Blocked{pier.SlotFrom(k), pier.SlotTo(k), false}})
+                            if (b.To > b.From)
+                                blocked.push_back(b);
+                std::sort(blocked.begin(), blocked.end(), [](const Blocked& a, const Blocked& b) { return a.From < b.From; });
+
+                const LeafEnd start = leafRuns[l].Starts[r].In(k);
+                const LeafEnd end = leafRuns[l].Ends[r].In(k);
+                std::vector<double> perpends;
+                StretchRequest stretch;
+                // A header-bond quoin passes with three-quarter bats, so that
+                // the headers either side of the corner lap a quarter brick.
+                stretch.Course = k + parities[r] + (leaf.TheBond == Bond::Header ? 1 : 0);
+                stretch.From = start.AtMm;
+                stretch.Start = StretchEnd(int(start.Kind));
+                stretch.StartButtBy = start.ButtBy;
+                auto lay = [&](double to, StretchEnd kind, double buttBy) {
+                    stretch.To = to;
+                    stretch.End = kind;
+                    stretch.EndButtBy = buttBy;
+                    if (stretch.To - stretch.From < 1)
+                        return;
+                    const StretchFilled filled = FillStretch(w, leaf.TheBond, stretch, below);
+                    AddPerpends(filled, j, perpends);
+                    if (std::abs(filled.PerpendChange) > std::abs(tally.WidestChange))
+                        tally.WidestChange = filled.PerpendChange;
+                    if (filled.CutMm > 0)
+                        ++tally.Cuts;
+                    for (const MissingCloser& m : filled.Missing)
+                        tally.Missing.emplace_back(m, &style);
+                    for (const StretchPiece& piece : filled.Pieces) {
+                        const double along = piece.Start + piece.What.Face / 2;
+                        const std::int32_t id = piece.What.Style->Id;
+                        auto put = [&](double across, bool lengthAlong) {
+                            course.push_back(Place(placer, frame, along, across, id, lengthAlong));
+                            if (piece.What.Closer)
+                                tally.Closers.Add(piece.What.Kind);
+                            else
+                                ++tally.ByStyle[id];
+                        };
+                        if (piece.What.Across || !leaf.Thick)
+                            put(leaf.OffsetMm + leaf.DepthMm / 2, !piece.What.Across);
+                        else {
+                            put(leaf.OffsetMm + style.Width / 2.0, true);
+                            put(leaf.OffsetMm + leaf.DepthMm - style.Width / 2.0, true);
+                        }
+                    }
+                };
+                for (const Blocked& b : blocked) {
+                    if (b.To <= stretch.From || b.From >= end.AtMm)
+                        continue;
+                    lay(b.Opening ? b.From : b.From - j, StretchEnd::Stopped, 0);
+                    stretch.From = std::max(stretch.From, b.Opening ? b.To : b.To + j);
+                    stretch.Start = StretchEnd::Stopped;
+                    stretch.StartButtBy = 0;
+                }
+                lay(end.AtMm, StretchEnd(int(end.Kind)), end.ButtBy);
+                std::sort(perpends.begin(), perpends.end());
+                below = std::move(perpends);
+                for (const PlanPierCourses& pier : piers)
+                    if (pier.Run == run.Number && pier.Leaf == l)
+                        for (const PierBrick& brick : pier.BricksOf(k)) {
+                            course.push_back(Place(placer, frame, brick.AlongMm, brick.AcrossMm, brick.StyleId, brick.LengthAlong));
+                            if (brick.Closer)
+                                tally.Closers.Add(brick.Kind);
+                            else
+                                ++tally.ByStyle[brick.StyleId];
+                        }
+            }
         }
     }
-    laid.Work.Summary = QStringLiteral("%1 bricks").arg(Thousands(bricks));
+    if (placer.OutOfRange) {
+        laid.Work = FailedWork(QStringLiteral("The plan would reach past the drawing's range of positions"));
+        return laid;
+    }
+
+    work.Levels = CourseLevels(courses, outer.CourseMm);
+    work.LevelStep = std::int32_t(MmToUnits(outer.CourseMm));
+
+    QStringList parts;
+    for (const auto& [id, n] : tally.ByStyle)
+        parts << StyleCount(n, *styles.Find(id));
+    for (CloserKind kind : {CloserKind::QueenCloser, CloserKind::ThreeQuarterBat, CloserKind::HalfBat, CloserKind::Other})
+        if (const long long n = tally.Closers.Closers[std::size_t(kind)])
+            parts << QStringLiteral("%1 %2").arg(Thousands(n), CloserWord(kind, n));
+    long long lintels = 0;
+    for (const auto& [id, n] : tally.Lintels)
+        lintels += n;
+    if (lintels)
+        parts << QStringLiteral("%1 %2").arg(Thousands(lintels), lintels == 1 ? QStringLiteral("lintel") : QStringLiteral("lintels"));
+    work.Summary = QStringLiteral("%1 on %2 %3, %4 mm high")
+                       .arg(JoinAnd(parts), Thousands(courses), courses == 1 ? QStringLiteral("course") : QStringLiteral("courses"),
+                            WholeMm(courses * outer.CourseMm - j));
+
+    if (!leafNote.isEmpty())
+        said.prepend(leafNote.trimmed());
+    if (std::abs(tally.WidestChange) > 0.5)
+        said << QStringLiteral("Perpends %1 by up to %2 mm to keep the bond.")
+                    .arg(tally.WidestChange > 0 ? QStringLiteral("open") : QStringLiteral("close"))
+                    .arg(QString::number(std::round(std::abs(tally.WidestChange) * 10) / 10));
+    if (tally.Cuts)
+        said << QStringLiteral("%1 %2 left open where whole bricks and closers do not fit, to be cut on site.")
+                    .arg(Thousands(tally.Cuts), tally.Cuts == 1 ? QStringLiteral("cut piece is") : QStringLiteral("cut pieces are"));
+    QStringList missing;
+    for (const auto& [m, of] : tally.Missing) {
+        const QString text = QStringLiteral("%1 of %2").arg(MissingCloserText(m.Kind, m.Face, *of, m.Across), of->Name.trimmed());
+        if (!missing.contains(text))
+            missing << text;
+    }
+    if (!missing.isEmpty())
+        said << QStringLiteral("Stopped ends are left toothed: the catalogue holds no %1.").arg(JoinAnd(missing));
+    work.Note = said.join(QLatin1Char(' '));
+
+    if (plan.TypeToLay() == WallType::Cavity)
+        for (const PlanRun& run : runs)
+            laid.Ties += qsizetype(WallTies(plan, run.Number, styles, mortarWidthMm).size());
     return laid;
 }
 
