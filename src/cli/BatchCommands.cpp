@@ -1,17 +1,17 @@
 // The commands of the command line that run without a window: render, count,
-// save-as and save-styles, each on a fresh view as a new window builds it.
+// check-overlaps, save-as, save-styles and the lay commands, each on a fresh
+// view as a new window builds it.
 
 #include "cli/BatchCommands.h"
 
+#include "cli/BatchFiles.h"
+#include "cli/LayPlanCommand.h"
 #include "edit/BrickCount.h"
 #include "edit/BrickCountCsv.h"
 #include "edit/Overlaps.h"
-#include "filecommands/OpenMessages.h"
 #include "edit/LayWork.h"
-#include "files/DrawingFile.h"
 #include "files/FileErrors.h"
 #include "files/SaveFile.h"
-#include "files/StyleLoad.h"
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 #include "picture/PictureWriter.h"
@@ -19,18 +19,12 @@
 #include "render/PaintReport.h"
 #include "render/ViewZoom.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 
 #include <cerrno>
 
 namespace {
 
-const QString OpenFailed = QStringLiteral("File Open:\nError: failed to open the file");
-const QString CreateFailed = QStringLiteral("File Save As:\nError: failed to create/open file");
-const QString WriteFailed =
-    QStringLiteral("File Save As:\nError: failed to write layer information.");
 const QString ImageWriteFailed = QStringLiteral("File Save As:\nError: failed to write the image.");
 const QString NoStyles = QStringLiteral("There are no brick styles loaded");
 
@@ -51,112 +45,12 @@ bool WriteOutput(std::FILE* out, const QByteArray& bytes, Prompts& prompts)
     return false;
 }
 
-// Files are named in messages without their folders.
-QString FileName(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
-}
-
 // The catalogue is empty only when a style file held no style; that file is named.
 QString NoStylesMessage(const DrawingState& view)
 {
     if (view.StyleFilePath.isEmpty())
         return NoStyles;
     return NoStyles + QStringLiteral(": %1 holds none").arg(view.StyleFilePath);
-}
-
-// What reading the inputs came to: nothing to work on, or the drawing whole,
-// or the drawing without what its file held past the table's bounds.
-enum class Inputs { Unusable, Whole, Cut };
-
-// A fresh view, then the drawing and the style file read into it as Open and
-// the style load read them. Every file is read as it is, drawing or not (one
-// that is not gets a warning); a pipe or a device is read too, as far as the
-// bound on a file's size. What the read dropped is said as Open says it.
-Inputs LoadInputs(const CommandLineOptions& options, DrawingState& view, SharedSettings& settings,
-                  Prompts& prompts)
-{
-    bool cut = false;
-    if (options.DrawingPath) {
-        view.SetDrawingPath(*options.DrawingPath);
-        Layer layers;
-        const DrawingFileRead read = ReadDrawingFile(view.DrawingPath(), layers, FileKinds::AnyReadable);
-        switch (read.Result) {
-        case OpenResult::Read:
-            // Read all the same, as scripts have always had it, but not in silence.
-            if (!read.Report.HoldsDrawing())
-                prompts.Show(QStringLiteral("Warning: ") + NotADrawingMessage(FileName(view.DrawingPath())) +
-                                 QStringLiteral(" It is read as one empty layer."),
-                             PromptButtons::Ok, PromptIcon::Warning);
-            break;
-        case OpenResult::TooLarge:
-            // Named as given: "zero" alone would not say which file.
-            prompts.Show(QStringLiteral("%1 is too large to be a drawing").arg(view.DrawingPath()));
-            return Inputs::Unusable;
-        case OpenResult::CannotOpen:
-        case OpenResult::CannotSeek:
-        case OpenResult::Cancelled:
-            prompts.Show(WithPathAndReason(OpenFailed, view.DrawingPath(), read.Reason));
-            return Inputs::Unusable;
-        }
-        view.Document.ResetDrawing(std::move(layers));
-        cut = read.Report.DroppedAny();
-        if (cut)
-            prompts.Show(QStringLiteral("Warning: ") + DroppedContentMessage(FileName(view.DrawingPath()), read.Report),
-                         PromptButtons::Ok, PromptIcon::Warning);
-    }
-    if (options.StylePath) {
-        view.StyleFilePath = *options.StylePath;
-        QFile file(view.StyleFilePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            // In the same words as a drawing's folder.
-            const QString reason = QFileInfo(view.StyleFilePath).isDir() ? NotRegularFileReason(view.StyleFilePath)
-                                                                         : file.errorString();
-            prompts.Show(WithPathAndReason(OpenFailed, view.StyleFilePath, reason));
-            return Inputs::Unusable;
-        }
-        const std::optional<int> count = LoadStylesInto(file, view, settings);
-        if (!count) {
-            prompts.Show(QStringLiteral("%1 is too large to be a brick-style file").arg(view.StyleFilePath));
-            return Inputs::Unusable;
-        }
-        prompts.Show(QStringLiteral("%1  brick styles loaded.").arg(*count));
-    }
-    return cut ? Inputs::Cut : Inputs::Whole;
-}
-
-// A written file that lacks what the drawing's file held has lost it: the
-// write is done, but not what was asked.
-int SavedWhole(int saved, Inputs inputs)
-{
-    return saved == ExitDone && inputs == Inputs::Cut ? ExitFileFailed : saved;
-}
-
-// A folder or block device named as the output is refused, and says so.
-int ReportNotAFile(const QString& path, Prompts& prompts)
-{
-    prompts.Show(QStringLiteral("File Save As:\nError: ") + NotAFileText(path));
-    return ExitFileFailed;
-}
-
-int ReportSave(SaveResult result, const QString& path, const QString& reason, Prompts& prompts)
-{
-    switch (result) {
-    case SaveResult::Saved:
-    case SaveResult::WrittenInto:
-        prompts.Show(QStringLiteral("File Saved OK"));
-        return ExitDone;
-    case SaveResult::CannotCreate:
-        prompts.Show(WithPathAndReason(CreateFailed, path, reason));
-        return ExitFileFailed;
-    case SaveResult::NotAFile:
-        return ReportNotAFile(path, prompts);
-    case SaveResult::WriteFailed:
-        break;
-    }
-    prompts.Show(WithPathAndReason(WriteFailed, path, reason));
-    return ExitFileFailed;
 }
 
 void ApplyRenderOptions(const CommandLineOptions& options, DrawingState& view,
@@ -402,6 +296,8 @@ int RunBatchCommand(const CommandLineOptions& options, std::FILE* out, Prompts& 
     case CliCommand::LayWall:
     case CliCommand::LayPavement:
         return RunLay(options, prompts);
+    case CliCommand::LayPlan:
+        return RunLayPlan(options, prompts);
     case CliCommand::Help:
         return WriteOutput(out, UsageText().toUtf8(), prompts) ? ExitDone : ExitFileFailed;
     case CliCommand::Version:

@@ -138,6 +138,7 @@ const QList<CommandSpec>& Commands()
         {CliCommand::SaveAs, "--save-as", true, {}, 1, 1},
         {CliCommand::SaveStyles, "--save-styles", true, {"--styles"}, 0, 0},
         {CliCommand::LayWall, "--lay-wall", true, LayWallOptions() + QStringList{"--styles", "--active-layer"}, 0, 1},
+        {CliCommand::LayPlan, "--lay-plan", true, {"--styles", "--mortar", "--active-layer"}, 0, 1},
         {CliCommand::LayPavement, "--lay-pavement", true,
          LayPavementOptions() + QStringList{"--styles", "--active-layer"}, 0, 1},
         {CliCommand::Help, "--help", false, {}, 0, 0},
@@ -232,8 +233,18 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
             command = named;
             options.Command = named->Command;
             if (named->TakesOut) {
+                const bool plan = named->Command == CliCommand::LayPlan;
                 if (value.isEmpty())
-                    return Failure(argument + QLatin1StringView(": missing output file"));
+                    return Failure(argument + (plan ? QLatin1StringView(": missing plan file")
+                                                    : QLatin1StringView(": missing output file")));
+                // The plan comes first, then the drawing to write.
+                if (plan) {
+                    if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty() ||
+                        arguments[i + 1].startsWith(QLatin1StringView("--")))
+                        return Failure(argument + QLatin1StringView(": missing output file"));
+                    options.PlanPath = value;
+                    value = arguments[++i];
+                }
                 options.OutPath = value;
                 if (named->Command == CliCommand::Render)
                     if (const std::optional<QString> error = UnknownPictureFormat(value))
@@ -368,6 +379,14 @@ QString UsageText()
         "      1), or the whole courses that fit in a height of MM, the first on the\n"
         "      active layer (default 0), each above on the next; style default 0,\n"
         "      along x, at 0,0, mortar 10. What is laid is said on standard error.\n"
+        "  plinthar --lay-plan PLAN OUT [--styles STYLEFILE] [--mortar MM]\n"
+        "           [--active-layer N] [DRAWING]\n"
+        "      Lay the wall plan of the plan file PLAN on the drawing (or an empty one)\n"
+        "      and write it to OUT: every course of every run, the first on the active\n"
+        "      layer (default 0), each above on the next; mortar 10. What is laid, with\n"
+        "      its lintels and wall ties, is said on standard error. A mistake in PLAN\n"
+        "      is a usage error that names its line; a plan that cannot be laid is\n"
+        "      refused, naming the lines, and nothing is written.\n"
         "  plinthar --lay-pavement OUT --width MM --length MM [--pattern NAME] [--style N]\n"
         "           [--at X,Y] [--mortar MM] [--styles STYLEFILE] [--active-layer N]\n"
         "           [DRAWING]\n"
@@ -382,9 +401,10 @@ QString UsageText()
         "read (layers after the 50th, the ends of long names and lines); the command\n"
         "still does its work. Exit status: 0 done; 1 a file could not be read or\n"
         "written, --save-as or a lay command wrote a drawing that lacks what was not\n"
-        "read, no styles were loaded, a wall or pavement cannot be laid as asked, or\n"
-        "the editor found no display; 2 a usage error, said on one line with a\n"
-        "pointer to --help; 3 --check-overlaps found bricks that overlap.\n");
+        "read, no styles were loaded, a wall, pavement or plan cannot be laid as\n"
+        "asked, or the editor found no display; 2 a usage error (a mistake in a\n"
+        "plan file among them), said on one line with a pointer to --help; 3\n"
+        "--check-overlaps found bricks that overlap.\n");
 }
 
 QString VersionText() { return QString::fromLatin1(VersionLine); }

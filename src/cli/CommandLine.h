@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <optional>
 
-enum class CliCommand { Editor, Render, Count, CheckOverlaps, SaveAs, SaveStyles, LayWall, LayPavement, Help, Version };
+enum class CliCommand {
+    Editor, Render, Count, CheckOverlaps, SaveAs, SaveStyles, LayWall, LayPavement, LayPlan, Help, Version
+};
 
 struct CommandLineOptions {
     CliCommand Command = CliCommand::Editor;
-    QString OutPath; // the value of --render, --save-as, --save-styles, --lay-wall or --lay-pavement
+    QString OutPath; // the OUT of --render, --save-as, --save-styles and the lay commands
+    QString PlanPath; // the plan file of --lay-plan, read before its OUT
     std::optional<QString> DrawingPath;
     std::optional<QString> StylePath;
     QSize Size{1280, 800};
@@ -38,7 +41,7 @@ struct CommandLineOptions {
     bool Csv = false;
     bool CsvByLayer = false;
     std::optional<std::int32_t> WastePercent;
-    // --lay-wall and --lay-pavement.
+    // --lay-wall and --lay-pavement; of them, --lay-plan takes only --mortar.
     LayOptions Lay;
 
     // Everything but the editor runs without a window.
