@@ -151,8 +151,14 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                     said << QStringLiteral("%1%2: %3.")
                                 .arg(where, leaves.size() > 1 ? QStringLiteral(" (%1)").arg(style.Name.trimmed()) : QString(),
                                      open.Rounded.Said);
-                if (!open.Lintel.Said.isEmpty())
+                if (open.Rounded.HeadCourse >= leaf.Courses) {
+                    // Open to the top: nothing bears on it.
+                    open.Lintel = PlanLintel{};
+                    if (l == 0)
+                        said << QStringLiteral("%1 is open to the top of the wall and takes no lintel.").arg(where);
+                } else if (!open.Lintel.Said.isEmpty()) {
                     said << open.Lintel.Said + (open.Lintel.Said.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+                }
                 opens.push_back(open);
             }
             for (int k = 0; k < leaf.Courses; ++k) {

@@ -3,6 +3,7 @@
 #include "edit/StretchFill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -43,7 +44,8 @@ EndSequence SequenceFrom(const WallSetOut& w, Bond bond, int course, StretchEnd 
     // The plan's pieces laid from the end, far enough to cover the room.
     std::vector<std::pair<double, Piece>> laid;
     double u = plan.Offset;
-    const double reach = room + buttBy + 2 * w.Pitch;
+    // The two ends meet near the middle: each needs a little past half the room.
+    const double reach = room / 2 + buttBy + 4 * w.Pitch;
     for (const Piece& piece : plan.Prefix) {
         laid.emplace_back(u, InLeaf(w, piece));
         u += piece.Slot;
@@ -93,19 +95,12 @@ struct Choice {
     double Score = std::numeric_limits<double>::infinity();
 };
 
-// The perpends' middles of a choice near where its two ends meet.
-std::vector<double> MeetingPerpends(const std::vector<double>& starts, const std::vector<double>& ends)
-{
-    std::vector<double> middles;
-    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
-        middles.push_back((ends[i] + starts[i + 1]) / 2);
-    return middles;
-}
-
-int StraightJoints(const std::vector<double>& perpends, const std::vector<double>& below)
+// How many of `perpends` stand over a perpend of the course below.
+int StraightJoints(const double* perpends, std::size_t n, const std::vector<double>& below)
 {
     int count = 0;
-    for (double p : perpends) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const double p = perpends[i];
         const auto at = std::lower_bound(below.begin(), below.end(), p - StraightJointMm);
         if (at != below.end() && *at <= p + StraightJointMm)
             ++count;
@@ -138,18 +133,32 @@ StretchFilled FillStretch(const WallSetOut& w, Bond bond, const StretchRequest& 
     };
     const std::vector<double> sumFore = faces(fore.Pieces), sumBack = faces(back.Pieces);
 
-    std::vector<std::vector<Piece>> middles{{}};
+    // What may stand where the two ends meet.
+    struct Middle {
+        std::array<Piece, 2> Pieces{};
+        std::size_t Count = 0;
+        double Faces = 0;
+    };
+    std::array<Middle, 8> middles{};
+    std::size_t middleCount = 1;
+    auto addMiddle = [&](std::initializer_list<Piece> pieces) {
+        Middle& m = middles[middleCount++];
+        for (const Piece& p : pieces) {
+            m.Pieces[m.Count++] = p;
+            m.Faces += p.Face;
+        }
+    };
     if (w.Half)
-        middles.push_back({w.Bat(w.Half, CloserKind::HalfBat)});
+        addMiddle({w.Bat(w.Half, CloserKind::HalfBat)});
     if (w.ThreeQuarter)
-        middles.push_back({w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)});
+        addMiddle({w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)});
     if (w.Half && w.ThreeQuarter)
-        middles.push_back({w.Bat(w.Half, CloserKind::HalfBat), w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)});
+        addMiddle({w.Bat(w.Half, CloserKind::HalfBat), w.Bat(w.ThreeQuarter, CloserKind::ThreeQuarterBat)});
     if (w.Thick && w.Queen)
-        middles.push_back({w.QueenPiece()});
-    middles.push_back({w.Stretcher()});
+        addMiddle({w.QueenPiece()});
+    addMiddle({w.Stretcher()});
     if (w.Thick)
-        middles.push_back({w.Header()});
+        addMiddle({w.Header()});
 
     // How many of the start's pieces fill half the room.
     std::size_t half = 0;
@@ -157,28 +166,35 @@ StretchFilled FillStretch(const WallSetOut& w, Bond bond, const StretchRequest& 
         ++half;
 
     Choice best;
+    std::size_t bestMiddle = 0;
+    const double foreFrom = request.From + fore.Lead, backTo = request.To - back.Lead;
     const std::size_t lowFore = half > 2 ? half - 2 : 0;
     for (std::size_t nf = lowFore; nf <= std::min(half + 2, fore.Pieces.size()); ++nf)
-        for (const std::vector<Piece>& middle : middles) {
-            double middleFaces = 0;
-            for (const Piece& p : middle)
-                middleFaces += p.Face;
-            // The most pieces from the end that fit with the perpends closed as far as they may go.
-            std::size_t most = 0;
+        for (std::size_t mi = 0; mi < middleCount; ++mi) {
+            const Middle& middle = middles[mi];
             auto fits = [&](std::size_t nb) {
-                const double m = double(nf + middle.size() + nb);
+                const double m = double(nf + middle.Count + nb);
                 const double joints = std::max(0.0, m - 1);
-                return sumFore[nf] + middleFaces + sumBack[nb] + joints * (j - TolerancePerpendMm) <= room + Slack;
+                return sumFore[nf] + middle.Faces + sumBack[nb] + joints * (j - TolerancePerpendMm) <= room + Slack;
             };
-            while (most < back.Pieces.size() && fits(most + 1))
-                ++most;
+            // The most pieces from the end that fit with the perpends closed
+            // as far as they may go (more pieces never fit better).
+            std::size_t low = 0, high = back.Pieces.size();
+            while (low < high) {
+                const std::size_t mid = (low + high + 1) / 2;
+                if (fits(mid))
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            const std::size_t most = low;
             for (std::size_t nb = most; nb + 2 > most && nb <= most; --nb) {
-                const std::size_t m = nf + middle.size() + nb;
+                const std::size_t m = nf + middle.Count + nb;
                 if (m == 0 || !fits(nb))
                     break;
-                Choice choice{nf, middle, nb};
+                Choice choice{nf, {}, nb};
                 const double joints = double(m - 1);
-                const double left = room - sumFore[nf] - middleFaces - sumBack[nb] - joints * j;
+                const double left = room - sumFore[nf] - middle.Faces - sumBack[nb] - joints * j;
                 // Within a joint's tolerance the joints share the room out;
                 // past it they open their 2 mm and the rest is a cut piece.
                 choice.Change = joints > 0 ? left / joints : 0;
@@ -186,49 +202,46 @@ StretchFilled FillStretch(const WallSetOut& w, Bond bond, const StretchRequest& 
                     choice.Change = std::min(choice.Change, MostPerpendChangeMm);
                     choice.Cut = left - choice.Change * joints;
                 }
-                // Where the pieces would stand, to judge the meeting point's bond.
-                std::vector<double> starts, ends;
-                double u = request.From + fore.Lead;
-                const std::size_t firstNear = nf > 3 ? nf - 3 : 0;
-                for (std::size_t i = 0; i < nf; ++i) {
-                    if (i >= firstNear) {
-                        starts.push_back(u);
-                        ends.push_back(u + fore.Pieces[i].Face);
-                    }
-                    u += fore.Pieces[i].Face + j + choice.Change;
+                // Where the pieces near the meeting point would stand, to judge its bond.
+                const double step = j + choice.Change;
+                std::array<double, 8> starts{}, ends{};
+                std::size_t near = 0;
+                for (std::size_t i = nf > 3 ? nf - 3 : 0; i < nf; ++i, ++near) {
+                    starts[near] = foreFrom + sumFore[i] + double(i) * step;
+                    ends[near] = starts[near] + fore.Pieces[i].Face;
                 }
-                for (const Piece& p : middle) {
-                    starts.push_back(u);
-                    ends.push_back(u + p.Face);
-                    u += p.Face + j + choice.Change;
+                double u = foreFrom + sumFore[nf] + double(nf) * step;
+                for (std::size_t i = 0; i < middle.Count; ++i, ++near) {
+                    starts[near] = u;
+                    ends[near] = u + middle.Pieces[i].Face;
+                    u = ends[near] + step;
                 }
-                std::vector<std::pair<double, double>> tail;
-                double v = request.To - back.Lead;
-                for (std::size_t i = 0; i < nb; ++i) {
-                    if (i + 3 >= nb)
-                        tail.emplace_back(v - back.Pieces[i].Face, v);
-                    v -= back.Pieces[i].Face + j + choice.Change;
+                for (std::size_t i = nb; i-- > (nb > 3 ? nb - 3 : 0); ++near) {
+                    ends[near] = backTo - sumBack[i] - double(i) * step;
+                    starts[near] = ends[near] - back.Pieces[i].Face;
                 }
-                for (auto it = tail.rbegin(); it != tail.rend(); ++it) {
-                    starts.push_back(it->first);
-                    ends.push_back(it->second);
-                }
-                const int straight = StraightJoints(MeetingPerpends(starts, ends), perpendsBelow);
+                std::array<double, 8> perpends{};
+                for (std::size_t i = 0; i + 1 < near; ++i)
+                    perpends[i] = (ends[i] + starts[i + 1]) / 2;
+                const int straight = StraightJoints(perpends.data(), near > 0 ? near - 1 : 0, perpendsBelow);
                 const double off = std::abs(sumFore[nf] + nf * j - (room - sumBack[nb] - nb * j)) / 2;
                 double score = (choice.Cut > 0 ? 10000 + choice.Cut : 0) + 100.0 * straight +
                                10 * std::abs(choice.Change) + (std::abs(choice.Change) > MostPerpendChangeMm ? 30 : 0) +
-                               double(middle.size()) + off * 0.001;
+                               double(middle.Count) + off * 0.001;
                 if (nf < std::min(fore.EndPieces, fore.Pieces.size()) && m > nf)
                     score += 50;
                 if (nb < std::min(back.EndPieces, back.Pieces.size()) && m > nb)
                     score += 50;
                 choice.Score = score;
-                if (score < best.Score)
-                    best = std::move(choice);
+                if (score < best.Score) {
+                    best = choice;
+                    bestMiddle = mi;
+                }
                 if (nb == 0)
                     break;
             }
         }
+    best.Middle.assign(middles[bestMiddle].Pieces.begin(), middles[bestMiddle].Pieces.begin() + std::ptrdiff_t(middles[bestMiddle].Count));
     if (!std::isfinite(best.Score)) {
         filled.CutMm = room > 2 * j ? room : 0;
         return filled;

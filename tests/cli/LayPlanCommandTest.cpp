@@ -186,4 +186,30 @@ TEST_F(LayPlanCommand, CountOfTheDrawingWrittenIsWhatWasLaid)
     }
 }
 
+
+// A small half-brick house of brick sizes: 2,915 x 2,015 mm outside (13 and
+// 9 stretchers less a joint), 1,200 mm (16 courses) high, with a 910 mm
+// gateway from 1,115 mm along run 1 through the whole height. By hand:
+//   even courses: runs 1 and 3 pass both corners, 2 and 4 butt 112.5 mm in
+//     (1,790 mm: 8 stretchers each); run 1 is 1,115 (5 stretchers) and
+//     890 (4) either side of the gateway, run 3 13: 9 + 13 + 8 + 8 = 38;
+//   odd courses: runs 2 and 4 pass (9 each), 1 and 3 butt (2,690 mm: 12);
+//     run 1 is 1,002.5 (4 stretchers and a half bat at the reveal) and
+//     777.5 (a half bat and 3): 7 + 12 + 9 + 9 = 37 and 2 half bats.
+// 8 x 38 + 8 x 37 = 600 bricks and 16 half bats, where the house without its
+// gateway is 16 x 42 = 672 bricks.
+TEST_F(LayPlanCommand, CountOfAHouseIsItsHandCountNetOfItsOpening)
+{
+    const QString plan = WriteFile("house.plan", "bond stretcher\nheight 1200\n"
+                                                 "walls 0,0 2915,0 2915,2015 0,2015 close\n"
+                                                 "opening 1 1115 910 sill 0 head 1200\n");
+    const QString out = Path("house.drw");
+    const Outcome laid = Plinthar({"--lay-plan", plan, out});
+    ASSERT_EQ(laid.Exit, 0) << laid.Err.toStdString();
+    EXPECT_TRUE(laid.Err.startsWith("600 Default brick and 16 half bats on 16 courses, 1,190 mm high.")) << laid.Err.toStdString();
+    const Outcome count = Plinthar({"--count", out});
+    ASSERT_EQ(count.Exit, 0) << count.Err.toStdString();
+    EXPECT_EQ(CountTotals(count.Out), (std::map<int, long long>{{0, 600}, {1, 16}})) << count.Out.toStdString();
+}
+
 } // namespace
