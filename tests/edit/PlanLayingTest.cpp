@@ -74,8 +74,9 @@ TEST(PlanCorners, InterlockInEveryBond)
             const std::vector<Box> boxes = BoxesOf(laid.Work.Courses[c], styles);
             const double onY0 = FirstOnFace(boxes, true), onX0 = FirstOnFace(boxes, false);
             EXPECT_GT(std::abs(onY0 - onX0), 40) << "course " << c;
-            if (before)
+            if (before) {
                 EXPECT_NE(*before, onY0 > onX0) << "course " << c;
+            }
             before = onY0 > onX0;
         }
     }
@@ -173,10 +174,11 @@ TEST(PlanJunction, CrossWallIsTiedInInAlternateCourses)
         ASSERT_TRUE(inMain) << "course " << c;
         const bool tied = inMain->Y1 - inMain->Y0 > 200; // a brick along Y: the cross wall's
         EXPECT_EQ(tied, c % 2 == 0) << "course " << c;
-        if (tied)
+        if (tied) {
             EXPECT_NEAR(inMain->Y1, 0, 2.5);
-        else
+        } else {
             EXPECT_TRUE(At(boxes, 2051, -150)) << "course " << c; // the cross wall butts behind
+        }
     }
 }
 
@@ -197,9 +199,11 @@ TEST(PlanOpening, NineHundredWithItsLintelSillAndHead)
     for (std::size_t c = 0; c < 32; ++c) {
         const std::vector<Box> boxes = BoxesOf(laid.Work.Courses[c], styles);
         const bool open = c >= 12 && c < 28;
-        for (const Box& b : boxes)
-            if (open)
+        for (const Box& b : boxes) {
+            if (open) {
                 EXPECT_FALSE(b.X1 > 1052 && b.X0 < 1948) << "a brick in the opening on course " << c;
+            }
+        }
         if (open) {
             const Box* left = At(boxes, 1040, -50);
             const Box* right = At(boxes, 1960, -50);
@@ -243,10 +247,12 @@ TEST(PlanCavity, TwoLeavesTheirLintelsAndTies)
     for (std::size_t c = 0; c < 32; ++c) {
         for (const Box& b : BoxesOf(laid.Work.Courses[c], styles)) {
             // Run 1's cavity: 102 to 177 mm behind its face, clear of the corners.
-            if (b.X1 > 400 && b.X0 < 5600)
+            if (b.X1 > 400 && b.X0 < 5600) {
                 EXPECT_FALSE(b.Y1 > 106 && b.Y0 < 173) << "course " << c;
-            if (b.Style == Block)
+            }
+            if (b.Style == Block) {
                 EXPECT_EQ(c % 3, 0u) << "a block on course " << c;
+            }
             lintels += b.Style == Lintel1500;
         }
     }
@@ -276,8 +282,9 @@ TEST(PlanPiers, AreBondedIntoTheWall)
         const Box* back = At(boxes, 1160, -160);
         ASSERT_TRUE(front && back) << "course " << c;
         EXPECT_EQ(front == back, c % 2 == 0) << "course " << c; // a header through both
-        if (front == back)
+        if (front == back) {
             EXPECT_NEAR(front->Y0, -215, 2.5);
+        }
     }
 }
 
