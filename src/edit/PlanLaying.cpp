@@ -131,6 +131,8 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                 RoundedOpening Rounded;
                 PlanLintel Lintel;
                 int LintelsSideBySide = 1;
+                std::size_t Index = 0;
+                bool ShortBearingSaid = false;
             };
             std::vector<Open> opens;
             for (std::size_t o = 0; o < plan.Openings.size(); ++o) {
@@ -138,6 +140,7 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                 if (opening.Run != run.Number)
                     continue;
                 Open open{&opening, RoundToCourses(opening, style, mortarWidthMm), LintelOver(opening, leaf.DepthMm, styles)};
+                open.Index = o;
                 // A one-brick wall takes two half-brick lintels side by side where no lintel is as wide.
                 if (leaf.Thick && !open.Lintel.StyleId) {
                     const PlanLintel halves = LintelOver(opening, style.Width, styles);
@@ -167,12 +170,27 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                     break;
                 std::vector<Blocked> blocked;
                 std::vector<PlacedBrick>& course = work.Courses[std::size_t(layer)];
-                for (const Open& open : opens) {
+                const LeafEnd start = leafRuns[l].Starts[r].In(k);
+                const LeafEnd end = leafRuns[l].Ends[r].In(k);
+                for (Open& open : opens) {
                     const PlanOpening& o = *open.Opening;
                     if (k >= open.Rounded.SillCourse && k < open.Rounded.HeadCourse)
                         blocked.push_back({double(o.FromMm), double(o.FromMm) + o.WidthMm, true});
                     if (k == open.Rounded.HeadCourse && open.Lintel.StyleId) {
-                        const double from = open.Lintel.FromMm, to = from + open.Lintel.LengthMm;
+                        // Near a corner the lintel moves along, clear of the other run's bricks.
+                        const double length = open.Lintel.LengthMm;
+                        double from = std::max(open.Lintel.FromMm, start.AtMm + j);
+                        from = std::min(from, end.AtMm - j - length);
+                        const double to = from + length;
+                        const double bearing = std::min(o.FromMm - from, to - o.FromMm - o.WidthMm);
+                        if (bearing < LintelBearingMm - 0.5 && !open.ShortBearingSaid) {
+                            said << QStringLiteral("The lintel over opening %1 on run %2 bears only %3 mm at one end: the "
+                                                   "opening stands too near the end of its run.")
+                                        .arg(open.Index + 1)
+                                        .arg(run.Number)
+                                        .arg(WholeMm(std::max(0.0, bearing)));
+                            open.ShortBearingSaid = true;
+                        }
                         blocked.push_back({from, to, false});
                         const BrickStyle& lintel = *styles.Find(*open.Lintel.StyleId);
                         for (int i = 0; i < open.LintelsSideBySide; ++i) {
@@ -195,8 +213,6 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                                 blocked.push_back(b);
                 std::sort(blocked.begin(), blocked.end(), [](const Blocked& a, const Blocked& b) { return a.From < b.From; });
 
-                const LeafEnd start = leafRuns[l].Starts[r].In(k);
-                const LeafEnd end = leafRuns[l].Ends[r].In(k);
                 std::vector<double> perpends;
                 StretchRequest stretch;
                 // A header-bond quoin passes with three-quarter bats, so that
@@ -285,6 +301,9 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
 
     if (!leafNote.isEmpty())
         said.prepend(leafNote.trimmed());
+    if (!plan.Piers.empty() && piers.empty())
+        said << QStringLiteral("Piers are bonded into a back leaf of the plan's brick: this plan's %1 not laid.")
+                    .arg(plan.Piers.size() == 1 ? QStringLiteral("pier is") : QStringLiteral("%1 piers are").arg(plan.Piers.size()));
     if (std::abs(tally.WidestChange) > 0.5)
         said << QStringLiteral("Perpends %1 by up to %2 mm to keep the bond.")
                     .arg(tally.WidestChange > 0 ? QStringLiteral("open") : QStringLiteral("close"))

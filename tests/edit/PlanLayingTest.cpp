@@ -306,13 +306,38 @@ TEST(PlanLaying, NoBrickPassesIntoAnother)
                                            {Bond::Flemish, WallType::Cavity, house, true},
                                            {Bond::Stretcher, WallType::OneBrick, house, true},
                                            {Bond::English, std::nullopt, {{0, 3000}, {0, 0}, {3000, 0}}, false}}) {
-        WallPlan plan = Plan(c.TheBond, c.Type, 450, c.Corners, c.Closed);
+        WallPlan plan = Plan(c.TheBond, c.Type, 900, c.Corners, c.Closed);
         plan.CavityMm = 75;
         plan.InnerStyleId = Block;
+        // An opening near a corner, its lintel reaching past it, and piers.
+        plan.Openings = {{1, 250, 900, 300, 600}, {2, 1000, 900, 0, 600}};
+        plan.Piers = {{1, 2000, PierProjection::HalfBrick}, {2, 2200, PierProjection::OneBrick}};
         const LaidPlan laid = LayPlan(plan, styles, 10);
         ASSERT_TRUE(laid.Work.Error.isEmpty()) << qPrintable(laid.Work.Error);
         EXPECT_EQ(Overlaps(laid.Work, styles), 0) << qPrintable(BondName(c.TheBond)) << " " << c.Corners.size();
     }
+}
+
+// The stopped ends of an open plan are closed as Lay Wall closes them, or
+// left toothed with a note when the catalogue has no closer; piers that
+// cannot be bonded in are said, not dropped in silence.
+TEST(PlanLaying, SaysWhatItCouldNotLay)
+{
+    BrickStyleList noBats = Brickwork();
+    auto& list = noBats.Styles();
+    std::erase_if(list, [](const BrickStyle& s) { return s.Id == HalfBat || s.Id == 5 || s.Id == Queen || s.Id == ThreeQuarter; });
+    const LaidPlan toothed = LayPlan(OutsideL(Bond::Stretcher), noBats, 10);
+    EXPECT_TRUE(toothed.Work.Note.contains(QStringLiteral("Stopped ends are left toothed: the catalogue holds no half bat "
+                                                          "(102.5 x 102 x 65 mm) of Default brick.")))
+        << qPrintable(toothed.Work.Note);
+    EXPECT_EQ(Overlaps(toothed.Work, noBats), 0);
+
+    WallPlan cavity = Plan(Bond::Stretcher, WallType::Cavity, 600, {{0, 0}, {3000, 0}});
+    cavity.CavityMm = 75;
+    cavity.InnerStyleId = Block;
+    cavity.Piers = {{1, 1000, PierProjection::HalfBrick}};
+    EXPECT_TRUE(LayPlan(cavity, Brickwork(), 10).Work.Note.contains(
+        QStringLiteral("Piers are bonded into a back leaf of the plan's brick: this plan's pier is not laid.")));
 }
 
 TEST(PlanLaying, APlanThatCannotBeLaidLaysNothing)
