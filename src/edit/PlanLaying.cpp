@@ -120,6 +120,11 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
         WallSetOut w(styles, style, mortarWidthMm, leaf.Thick);
         if (!leaf.Thick)
             w.Queen = nullptr; // a queen closer is a brick's length deep
+        const bool quoinBond = leaf.TheBond == Bond::English || leaf.TheBond == Bond::Flemish || leaf.TheBond == Bond::Garden;
+        if (leaf.Thick && quoinBond && !w.Queen && w.ThreeQuarter)
+            said << QStringLiteral("The catalogue holds no queen closer of %1: the quoins and stopped ends are closed with "
+                                   "three-quarter bats.")
+                        .arg(style.Name.trimmed());
         const bool last = l + 1 == leaves.size();
         for (std::size_t r = 0; r < runs.size(); ++r) {
             const PlanRun& run = runs[r];
