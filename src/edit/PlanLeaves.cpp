@@ -29,17 +29,7 @@ PlanLeaf LeafOf(const BrickStyle& style, Bond bond, bool thick, double offset, d
 
 double Dot(PlanPoint a, PlanPoint b) { return double(a.X) * b.X + double(a.Y) * b.Y; }
 
-PlanPoint Unit(const PlanRun& run)
-{
-    switch (run.Direction) {
-    case RunDirection::PlusX: return {1, 0};
-    case RunDirection::MinusX: return {-1, 0};
-    case RunDirection::PlusY: return {0, 1};
-    case RunDirection::MinusY: return {0, -1};
-    case RunDirection::None: break;
-    }
-    return {0, 0};
-}
+PlanPoint Unit(const PlanRun& run) { return UnitStep(run.Direction); }
 
 PlanPoint Minus(PlanPoint a, PlanPoint b) { return {a.X - b.X, a.Y - b.Y}; }
 

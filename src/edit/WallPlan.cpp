@@ -21,17 +21,6 @@ RunDirection DirectionOf(PlanPoint from, PlanPoint to)
     return RunDirection::None;
 }
 
-PlanPoint UnitStep(RunDirection direction)
-{
-    switch (direction) {
-    case RunDirection::PlusX: return {1, 0};
-    case RunDirection::MinusX: return {-1, 0};
-    case RunDirection::PlusY: return {0, 1};
-    case RunDirection::MinusY: return {0, -1};
-    case RunDirection::None: break;
-    }
-    return {0, 0};
-}
 
 int LegCount(const WallLine& line)
 {
@@ -88,6 +77,18 @@ RunEnd Meet(const std::vector<PlanRun>& runs, const std::vector<RunNeighbours>& 
 }
 
 } // namespace
+
+PlanPoint UnitStep(RunDirection direction)
+{
+    switch (direction) {
+    case RunDirection::PlusX: return {1, 0};
+    case RunDirection::MinusX: return {-1, 0};
+    case RunDirection::PlusY: return {0, 1};
+    case RunDirection::MinusY: return {0, -1};
+    case RunDirection::None: break;
+    }
+    return {0, 0};
+}
 
 WallType WallPlan::TypeToLay() const
 {

@@ -148,6 +148,9 @@ double PierWidthMm(const BrickStyle& brick, std::int32_t mortarWidthMm);
 // The opening's sill and head on course lines of `brick` with the mortar.
 RoundedOpening RoundToCourses(const PlanOpening& opening, const BrickStyle& brick, std::int32_t mortarWidthMm);
 
+// The unit step along a direction: (1, 0) for +X; (0, 0) for none.
+PlanPoint UnitStep(RunDirection direction);
+
 // "0,0" for a point; "half", "one", "cavity" for a type.
 QString PointText(PlanPoint point);
 QString WallTypeName(WallType type);
