@@ -146,6 +146,20 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                     continue;
                 Open open{&opening, RoundToCourses(opening, style, mortarWidthMm), LintelOver(opening, leaf.DepthMm, styles)};
                 open.Index = o;
+                if (leaf.Inner) {
+                    // The inner leaf's opening is at least the outer's: its sill at
+                    // the course line at or below the outer's, its head at or above.
+                    const RoundedOpening outerOpening = RoundToCourses(opening, *outer.Style, mortarWidthMm);
+                    RoundedOpening& r = open.Rounded;
+                    r.SillCourse = int(std::floor(outerOpening.SillMm / leaf.CourseMm + 1e-9));
+                    r.HeadCourse = int(std::ceil(outerOpening.HeadMm / leaf.CourseMm - 1e-9));
+                    r.SillMm = r.SillCourse * leaf.CourseMm;
+                    r.HeadMm = r.HeadCourse * leaf.CourseMm;
+                    r.Said = QStringLiteral("sill %1 mm, head %2 mm (%3 to %4 courses)")
+                                 .arg(WholeMm(r.SillMm), WholeMm(r.HeadMm))
+                                 .arg(r.SillCourse)
+                                 .arg(r.HeadCourse);
+                }
                 // A one-brick wall takes two half-brick lintels side by side where no lintel is as wide.
                 if (leaf.Thick && !open.Lintel.StyleId) {
                     const PlanLintel halves = LintelOver(opening, style.Width, styles);
@@ -159,7 +173,11 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                     said << QStringLiteral("%1%2: %3.")
                                 .arg(where, leaves.size() > 1 ? QStringLiteral(" (%1)").arg(style.Name.trimmed()) : QString(),
                                      open.Rounded.Said);
-                if (open.Rounded.HeadCourse >= leaf.Courses) {
+                // The layer of this leaf's course k.
+                const auto layerOf = [&](int k) { return leaf.Inner ? int(std::lround(k * leaf.CourseMm / outer.CourseMm)) : k; };
+                // An inner leaf's head may stand above its last whole course,
+                // within the outer leaf's height: its lintel is laid there.
+                if (open.Rounded.HeadCourse >= leaf.Courses && (!leaf.Inner || layerOf(open.Rounded.HeadCourse) >= courses)) {
                     // Open to the top: nothing bears on it.
                     open.Lintel = PlanLintel{};
                     if (l == 0)
@@ -169,10 +187,16 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                 }
                 opens.push_back(open);
             }
-            for (int k = 0; k < leaf.Courses; ++k) {
+            int lastCourse = leaf.Courses - 1;
+            for (const Open& open : opens)
+                if (open.Lintel.StyleId)
+                    lastCourse = std::max(lastCourse, open.Rounded.HeadCourse);
+            for (int k = 0; k <= lastCourse; ++k) {
                 const int layer = leaf.Inner ? int(std::lround(k * leaf.CourseMm / outer.CourseMm)) : k;
                 if (layer >= courses)
                     break;
+                // Above the leaf's own courses only lintels are laid.
+                const bool lintelsOnly = k >= leaf.Courses;
                 std::vector<Blocked> blocked;
                 std::vector<PlacedBrick>& course = work.Courses[std::size_t(layer)];
                 const LeafEnd start = leafRuns[l].Starts[r].In(k);
@@ -207,6 +231,8 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                         }
                     }
                 }
+                if (lintelsOnly)
+                    continue;
                 if (last)
                     for (const JunctionSlot& slot : tiedIn)
                         if (slot.Run == run.Number && (k + slot.Phase) % 2 == 0)

@@ -159,8 +159,28 @@ void CheckOpenings(Checker& check, const std::vector<PlanRun>& runs, const Brick
     }
 }
 
-void CheckPiers(Checker& check, const std::vector<PlanRun>& runs, const BrickStyle* brick, std::int32_t mortarWidthMm)
+// How far from a run's start and end a pier must stand, clear of the run it
+// meets at an outside corner, whose wall lies behind this one's there.
+std::pair<double, double> PierClearance(const std::vector<PlanRun>& runs, const std::vector<RunNeighbours>& neighbours,
+                                        const PlanRun& run, double thickness, std::int32_t mortarWidthMm)
 {
+    const PlanPoint dir = UnitStep(run.Direction);
+    auto behind = [&](const RunEnd& end, int sign) {
+        if (end.Kind != EndKind::Corner)
+            return 0.0;
+        const PlanRun& other = runs[std::size_t(end.OtherRun - 1)];
+        const int along = other.Back.X * dir.X + other.Back.Y * dir.Y;
+        return along == sign ? thickness + mortarWidthMm : 0.0;
+    };
+    const RunNeighbours& n = neighbours[std::size_t(run.Number - 1)];
+    return {behind(n.Start, 1), behind(n.End, -1)};
+}
+
+void CheckPiers(Checker& check, const std::vector<PlanRun>& runs, const BrickStyle* brick, std::int32_t mortarWidthMm,
+                const std::optional<double>& thickness)
+{
+    const std::vector<RunNeighbours> neighbours =
+        check.Plan.Piers.empty() ? std::vector<RunNeighbours>() : check.Plan.Neighbours(thickness.value_or(0));
     for (std::size_t i = 0; i < check.Plan.Piers.size(); ++i) {
         const PlanPier& pier = check.Plan.Piers[i];
         const QString name = QStringLiteral("pier %1").arg(i + 1);
@@ -179,6 +199,17 @@ void CheckPiers(Checker& check, const std::vector<PlanRun>& runs, const BrickSty
                           .arg(run->Number)
                           .arg(Thousands(run->LengthMm)));
             continue;
+        }
+        if (thickness && run->Direction != RunDirection::None) {
+            const auto [fromStart, fromEnd] = PierClearance(runs, neighbours, *run, *thickness, mortarWidthMm);
+            if (pier.FromMm < fromStart || end > double(run->LengthMm) - fromEnd) {
+                check.Add(PlanPart::Pier, int(i),
+                          QStringLiteral("%1 runs into the wall at the corner: it needs to stand %2 mm or more from "
+                                         "the ends of run %3")
+                              .arg(name, WholeMm(std::max(fromStart, fromEnd)))
+                              .arg(run->Number));
+                continue;
+            }
         }
         for (std::size_t k = 0; k < check.Plan.Openings.size(); ++k) {
             const PlanOpening& o = check.Plan.Openings[k];
@@ -212,6 +243,6 @@ std::vector<PlanProblem> CheckWallPlan(const WallPlan& plan, const BrickStyleLis
     const std::vector<PlanRun> runs = plan.Runs();
     CheckWalls(check, runs, brick);
     CheckOpenings(check, runs, brick, mortarWidthMm);
-    CheckPiers(check, runs, brick, mortarWidthMm);
+    CheckPiers(check, runs, brick, mortarWidthMm, brick ? plan.ThicknessMm(styles) : std::nullopt);
     return check.Problems;
 }

@@ -57,9 +57,11 @@ inline int Overlaps(const LaidWork& work, const BrickStyleList& styles)
 {
     int count = 0;
     for (const auto& course : work.Courses) {
-        const std::vector<Box> boxes = BoxesOf(course, styles);
+        std::vector<Box> boxes = BoxesOf(course, styles);
+        // Swept along X: only boxes that start before one ends can meet it.
+        std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.X0 < b.X0; });
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+            for (std::size_t k = i + 1; k < boxes.size() && boxes[k].X0 < boxes[i].X1 - 4; ++k) {
                 const double dx = std::min(boxes[i].X1, boxes[k].X1) - std::max(boxes[i].X0, boxes[k].X0);
                 const double dy = std::min(boxes[i].Y1, boxes[k].Y1) - std::max(boxes[i].Y0, boxes[k].Y0);
                 if (dx > 4 && dy > 4)

@@ -6,6 +6,8 @@
 #include "edit/PlanBricks.h"
 
 #include "edit/LayWork.h"
+#include "edit/PlanFile.h"
+#include "edit/WallPlanCheck.h"
 #include "edit/WallTies.h"
 #include "model/DrawingState.h"
 #include "support/NewWindowSettings.h"
@@ -374,3 +376,59 @@ TEST(PlanLaying, IsOneUndoStep)
     stack.redo();
     EXPECT_EQ(count(), laid.Work.BrickCount());
 }
+
+// Random plans, all checked as one: whatever the sizes, bonds, types,
+// openings and piers, no brick passes into another and none stands in an
+// opening.
+TEST(PlanLaying, RandomPlansLayNoBrickIntoAnotherOrAnOpening)
+{
+    const BrickStyleList styles = Brickwork();
+    std::uint32_t seed = 20270105;
+    auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % std::uint32_t(n));
+    };
+    const Bond bonds[] = {Bond::Stretcher, Bond::Third, Bond::Header, Bond::English, Bond::Flemish, Bond::Garden};
+    for (int i = 0; i < 40; ++i) {
+        const std::int32_t w = 2000 + next(6000), d = 2000 + next(4000);
+        WallPlan plan = Plan(bonds[next(6)], std::nullopt, 600 + next(1800), {{0, 0}, {w, 0}, {w, d}, {0, d}}, true);
+        const int type = next(4);
+        if (type > 0)
+            plan.Type = type == 1 ? WallType::HalfBrick : type == 2 ? WallType::OneBrick : WallType::Cavity;
+        plan.CavityMm = 50 + next(50);
+        plan.InnerStyleId = next(2) ? Block : 22;
+        // One opening on each of runs 1 and 2, away from the corners.
+        for (int run = 1; run <= 2; ++run) {
+            const std::int32_t length = run == 1 ? w : d;
+            const std::int32_t width = 400 + next(std::max(1, length / 2 - 400));
+            const std::int32_t sill = next(2) ? 0 : 75 * next(8);
+            plan.Openings.push_back({run, 300 + next(std::max(1, length - width - 600)), width, sill,
+                                     std::min(plan.HeightMm, sill + 300 + next(1500))});
+        }
+        if (next(2))
+            plan.Piers.push_back({3, 300 + next(w - 700), next(2) ? PierProjection::HalfBrick : PierProjection::OneBrick});
+        if (!CheckWallPlan(plan, styles, 10).empty())
+            continue;
+        SCOPED_TRACE(qPrintable(PlanText(plan)));
+        const LaidPlan laid = LayPlan(plan, styles, 10);
+        ASSERT_TRUE(laid.Work.Error.isEmpty()) << qPrintable(laid.Work.Error);
+        EXPECT_EQ(Overlaps(laid.Work, styles), 0);
+        const BrickStyle& brick = *styles.Find(0);
+        std::vector<RoundedOpening> rounded;
+        for (const PlanOpening& o : plan.Openings)
+            rounded.push_back(RoundToCourses(o, brick, 10));
+        for (std::size_t c = 0; c < laid.Work.Courses.size(); ++c)
+            for (const Box& b : BoxesOf(laid.Work.Courses[c], styles))
+                for (std::size_t k = 0; k < plan.Openings.size(); ++k) {
+                    const PlanOpening& o = plan.Openings[k];
+                    const RoundedOpening& r = rounded[k];
+                    if (int(c) < r.SillCourse || int(c) >= r.HeadCourse)
+                        continue;
+                    // Run 1 is along X at y = 0, run 2 along Y at x = w; both walls behind.
+                    const bool in = o.Run == 1 ? b.X1 > o.FromMm + 3 && b.X0 < o.FromMm + o.WidthMm - 3 && b.Y0 < 300
+                                               : b.Y1 > o.FromMm + 3 && b.Y0 < o.FromMm + o.WidthMm - 3 && b.X1 > w - 300;
+                    EXPECT_FALSE(in && styles.Find(b.Style)->Height == 65) << "course " << c << " opening " << o.Run;
+                }
+    }
+}
+
