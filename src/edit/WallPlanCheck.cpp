@@ -211,6 +211,22 @@ void CheckPiers(Checker& check, const std::vector<PlanRun>& runs, const BrickSty
                 continue;
             }
         }
+        // A cross wall meeting the run where the pier stands.
+        if (thickness) {
+            const PlanPoint dir = UnitStep(run->Direction);
+            for (const PlanRun& cross : runs) {
+                const RunNeighbours& n = neighbours[std::size_t(cross.Number - 1)];
+                for (const RunEnd& meets : {n.Start, n.End}) {
+                    if (meets.Kind != EndKind::Junction || meets.OtherRun != pier.Run)
+                        continue;
+                    const double side = cross.Back.X * dir.X + cross.Back.Y * dir.Y;
+                    const double a = double(meets.AtMm), b = a + side * *thickness;
+                    if (pier.FromMm < std::max(a, b) + mortarWidthMm && end + mortarWidthMm > std::min(a, b))
+                        check.Add(PlanPart::Pier, int(i),
+                                  QStringLiteral("%1 stands where run %2 meets run %3").arg(name).arg(cross.Number).arg(pier.Run));
+                }
+            }
+        }
         for (std::size_t k = 0; k < check.Plan.Openings.size(); ++k) {
             const PlanOpening& o = check.Plan.Openings[k];
             if (o.Run == pier.Run && pier.FromMm < std::int64_t(o.FromMm) + o.WidthMm && end > o.FromMm) {

@@ -143,6 +143,10 @@ TEST(PlanFileTest, APlanThatCannotBeLaidIsRefusedByLine)
     EXPECT_EQ(refusal("height 2400", "height 4000"), "line 5: height 4,000 mm makes 53 courses: a drawing has 50 layers");
     EXPECT_EQ(refusal("style 0", "style 99"), "line 3: style 99 is not in the catalogue");
     EXPECT_EQ(refusal("pier 3 2000", "pier 3 5800"), "line 10: pier 1 ends at 6,128 mm, past the end of run 3 at 6,000 mm");
+    // The wall is 102 + 75 + 140 = 317 mm thick: at a corner the next run's wall stands behind.
+    EXPECT_EQ(refusal("pier 3 2000", "pier 3 100"),
+              "line 10: pier 1 runs into the wall at the corner: it needs to stand 327 mm or more from the ends of run 3");
+    EXPECT_EQ(refusal("pier 3", "walls 4000,1000 4000,3683\npier 3"), "line 11: pier 1 stands where run 5 meets run 3");
     // Every problem, a line each, in the order of the plan.
     EXPECT_EQ(refusal("height 2400", "height 50"),
               "line 5: height 50 mm makes no whole course (a course is 75 mm with its joint)\n"

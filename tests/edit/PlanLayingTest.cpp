@@ -392,6 +392,11 @@ TEST(PlanLaying, RandomPlansLayNoBrickIntoAnotherOrAnOpening)
     for (int i = 0; i < 40; ++i) {
         const std::int32_t w = 2000 + next(6000), d = 2000 + next(4000);
         WallPlan plan = Plan(bonds[next(6)], std::nullopt, 600 + next(1800), {{0, 0}, {w, 0}, {w, d}, {0, d}}, true);
+        // Every third an L-shaped house, with an inside corner; every other a cross wall.
+        if (i % 3 == 2)
+            plan.Lines[0].Corners = {{0, 0}, {w, 0}, {w, d}, {w / 2, d}, {w / 2, d + 2500}, {0, d + 2500}};
+        else if (i % 2 == 1)
+            plan.Lines.push_back({{{w / 2, d - 1000}, {w / 2, d}}, false});
         const int type = next(4);
         if (type > 0)
             plan.Type = type == 1 ? WallType::HalfBrick : type == 2 ? WallType::OneBrick : WallType::Cavity;
