@@ -7,6 +7,7 @@
 #include "edit/BondGeometry.h"
 #include "edit/PlanLeaves.h"
 #include "edit/PlanLintels.h"
+#include "edit/PlanOpenings.h"
 #include "edit/PlanPiers.h"
 #include "edit/StretchFill.h"
 #include "edit/WallPlanCheck.h"
@@ -102,9 +103,32 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
 
     std::vector<LeafRuns> leafRuns;
     std::vector<JunctionSlot> tiedIn;
-    for (std::size_t l = 0; l < leaves.size(); ++l) {
+    for (std::size_t l = 0; l < leaves.size(); ++l)
         leafRuns.push_back(LeafRunsOf(runs, neighbours, parities, leaves, l, j));
-        tiedIn.insert(tiedIn.end(), leafRuns.back().Slots.begin(), leafRuns.back().Slots.end());
+    // A cross wall butts, not ties in, where a lintel of the wall it meets lies.
+    std::map<std::pair<int, int>, std::vector<std::pair<double, double>>> lintelSpans;
+    for (const PlanRun& run : runs)
+        for (const LeafOpening& open :
+             OpeningsInLeaf(plan, run.Number, leaves.back(), outer, leaves.size() > 1, courses, styles, mortarWidthMm, nullptr))
+            if (open.Lintel.StyleId)
+                lintelSpans[{run.Number, open.Rounded.HeadCourse}].emplace_back(open.Lintel.FromMm - j,
+                                                                               open.Lintel.FromMm + open.Lintel.LengthMm + j);
+    for (std::size_t l = 0; l < leaves.size(); ++l) {
+        for (JunctionSlot& slot : leafRuns[l].Slots) {
+            LeafRunEnd& end = (slot.AtEnd ? leafRuns[l].Ends : leafRuns[l].Starts)[std::size_t(slot.CrossRun - 1)];
+            for (int k = 0; k < leaves[l].Courses; ++k) {
+                const auto spans = lintelSpans.find({slot.Run, k});
+                if (spans == lintelSpans.end())
+                    continue;
+                for (const auto& [from, to] : spans->second)
+                    if (slot.FromMm < to && slot.ToMm > from) {
+                        slot.Untied.resize(std::size_t(leaves[l].Courses));
+                        slot.Untied[std::size_t(k)] = true;
+                    }
+            }
+            end.Untied = slot.Untied;
+        }
+        tiedIn.insert(tiedIn.end(), leafRuns[l].Slots.begin(), leafRuns[l].Slots.end());
     }
     const std::vector<PlanPierCourses> piers = PiersOf(plan, runs, parities, leaves, styles, mortarWidthMm);
 
@@ -130,69 +154,14 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
             const PlanRun& run = runs[r];
             const RunFrame frame = FrameOf(run);
             std::vector<double> below;
-            // The openings on this run, with their courses and lintels in this leaf.
-            struct Open {
-                const PlanOpening* Opening;
-                RoundedOpening Rounded;
-                PlanLintel Lintel;
-                int LintelsSideBySide = 1;
-                std::size_t Index = 0;
-                bool ShortBearingSaid = false;
-            };
-            std::vector<Open> opens;
-            for (std::size_t o = 0; o < plan.Openings.size(); ++o) {
-                const PlanOpening& opening = plan.Openings[o];
-                if (opening.Run != run.Number)
-                    continue;
-                Open open{&opening, RoundToCourses(opening, style, mortarWidthMm), LintelOver(opening, leaf.DepthMm, styles)};
-                open.Index = o;
-                if (leaf.Inner) {
-                    // The inner leaf's opening is at least the outer's: its sill at
-                    // the course line at or below the outer's, its head at or above.
-                    const RoundedOpening outerOpening = RoundToCourses(opening, *outer.Style, mortarWidthMm);
-                    RoundedOpening& r = open.Rounded;
-                    r.SillCourse = int(std::floor(outerOpening.SillMm / leaf.CourseMm + 1e-9));
-                    r.HeadCourse = int(std::ceil(outerOpening.HeadMm / leaf.CourseMm - 1e-9));
-                    r.SillMm = r.SillCourse * leaf.CourseMm;
-                    r.HeadMm = r.HeadCourse * leaf.CourseMm;
-                    r.Said = QStringLiteral("sill %1 mm, head %2 mm (%3 to %4 courses)")
-                                 .arg(WholeMm(r.SillMm), WholeMm(r.HeadMm))
-                                 .arg(r.SillCourse)
-                                 .arg(r.HeadCourse);
-                }
-                // A one-brick wall takes two half-brick lintels side by side where no lintel is as wide.
-                if (leaf.Thick && !open.Lintel.StyleId) {
-                    const PlanLintel halves = LintelOver(opening, style.Width, styles);
-                    if (halves.StyleId) {
-                        open.Lintel = halves;
-                        open.LintelsSideBySide = 2;
-                    }
-                }
-                const QString where = QStringLiteral("Opening %1 on run %2").arg(o + 1).arg(run.Number);
-                if (open.Rounded.SillMm != opening.SillMm || open.Rounded.HeadMm != opening.HeadMm)
-                    said << QStringLiteral("%1%2: %3.")
-                                .arg(where, leaves.size() > 1 ? QStringLiteral(" (%1)").arg(style.Name.trimmed()) : QString(),
-                                     open.Rounded.Said);
-                // The layer of this leaf's course k.
-                const auto layerOf = [&](int k) { return leaf.Inner ? int(std::lround(k * leaf.CourseMm / outer.CourseMm)) : k; };
-                // An inner leaf's head may stand above its last whole course,
-                // within the outer leaf's height: its lintel is laid there.
-                if (open.Rounded.HeadCourse >= leaf.Courses && (!leaf.Inner || layerOf(open.Rounded.HeadCourse) >= courses)) {
-                    // Open to the top: nothing bears on it.
-                    open.Lintel = PlanLintel{};
-                    if (l == 0)
-                        said << QStringLiteral("%1 is open to the top of the wall and takes no lintel.").arg(where);
-                } else if (!open.Lintel.Said.isEmpty()) {
-                    said << open.Lintel.Said + (open.Lintel.Said.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
-                }
-                opens.push_back(open);
-            }
+            std::vector<LeafOpening> opens =
+                OpeningsInLeaf(plan, run.Number, leaf, outer, leaves.size() > 1, courses, styles, mortarWidthMm, &said);
             int lastCourse = leaf.Courses - 1;
-            for (const Open& open : opens)
+            for (const LeafOpening& open : opens)
                 if (open.Lintel.StyleId)
                     lastCourse = std::max(lastCourse, open.Rounded.HeadCourse);
             for (int k = 0; k <= lastCourse; ++k) {
-                const int layer = leaf.Inner ? int(std::lround(k * leaf.CourseMm / outer.CourseMm)) : k;
+                const int layer = LayerOfCourse(leaf, outer, k);
                 if (layer >= courses)
                     break;
                 // Above the leaf's own courses only lintels are laid.
@@ -201,7 +170,7 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                 std::vector<PlacedBrick>& course = work.Courses[std::size_t(layer)];
                 const LeafEnd start = leafRuns[l].Starts[r].In(k);
                 const LeafEnd end = leafRuns[l].Ends[r].In(k);
-                for (Open& open : opens) {
+                for (LeafOpening& open : opens) {
                     const PlanOpening& o = *open.Opening;
                     if (k >= open.Rounded.SillCourse && k < open.Rounded.HeadCourse)
                         blocked.push_back({double(o.FromMm), double(o.FromMm) + o.WidthMm, true});
@@ -235,7 +204,7 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                     continue;
                 if (last)
                     for (const JunctionSlot& slot : tiedIn)
-                        if (slot.Run == run.Number && (k + slot.Phase) % 2 == 0)
+                        if (slot.Run == run.Number && slot.TiedIn(k))
                             blocked.push_back({slot.FromMm, slot.ToMm, false});
                 for (const PlanPierCourses& pier : piers)
                     if (pier.Run == run.Number && pier.Leaf == l)

@@ -83,7 +83,8 @@ LeafEnd LeafRunEnd::In(int course) const
 {
     if (Kind == EndKind::Stopped)
         return {LeafEnd::How::Stopped, StoppedMm, 0};
-    if (Ties && (course + Phase) % 2 == 0)
+    const bool untied = std::size_t(course) < Untied.size() && Untied[std::size_t(course)];
+    if (Ties && !untied && (course + Phase) % 2 == 0)
         return {LeafEnd::How::Pass, PassMm, 0};
     return {LeafEnd::How::Butt, ButtMm, ButtBy};
 }
@@ -168,7 +169,7 @@ LeafRuns LeafRunsOf(const std::vector<PlanRun>& runs, const std::vector<RunNeigh
                 const double side = Dot(run.Back, Unit(main));
                 const double s0 = along + o * side, s1 = along + (o + d) * side;
                 if (end.Ties)
-                    result.Slots.push_back({main.Number, parities[r], std::min(s0, s1), std::max(s0, s1)});
+                    result.Slots.push_back({main.Number, parities[r], std::min(s0, s1), std::max(s0, s1), run.Number, atEnd, {}});
             }
             (atEnd ? result.Ends : result.Starts).push_back(end);
         }

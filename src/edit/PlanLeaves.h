@@ -54,6 +54,8 @@ struct LeafRunEnd {
     double ButtBy = 0;
     // At a junction with a leaf of another course height: butted, with ties.
     bool Ties = true;
+    // Courses it would pass in but butts, a lintel of the run it meets lying there.
+    std::vector<bool> Untied;
     LeafEnd In(int course) const;
 };
 
@@ -63,6 +65,13 @@ struct JunctionSlot {
     int Run = 0; // the run met, from 1
     int Phase = 0;
     double FromMm = 0, ToMm = 0;
+    int CrossRun = 0; // the run tied in, from 1, and which of its ends
+    bool AtEnd = false;
+    std::vector<bool> Untied; // as its end's
+    bool TiedIn(int course) const
+    {
+        return (course + Phase) % 2 == 0 && !(std::size_t(course) < Untied.size() && Untied[std::size_t(course)]);
+    }
 };
 
 struct LeafRuns {

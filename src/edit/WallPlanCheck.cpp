@@ -237,6 +237,33 @@ void CheckPiers(Checker& check, const std::vector<PlanRun>& runs, const BrickSty
     }
 }
 
+// A cross wall cannot meet a run in one of its openings: nothing is there to
+// tie it in or to butt it against.
+void CheckJunctionsInOpenings(Checker& check, const std::vector<PlanRun>& runs, double thickness)
+{
+    if (check.Plan.Openings.empty())
+        return;
+    const std::vector<RunNeighbours> neighbours = check.Plan.Neighbours(thickness);
+    for (std::size_t k = 0; k < check.Plan.Openings.size(); ++k) {
+        const PlanOpening& o = check.Plan.Openings[k];
+        if (o.Run < 1 || o.Run > int(runs.size()))
+            continue;
+        const PlanPoint dir = UnitStep(runs[std::size_t(o.Run - 1)].Direction);
+        for (const PlanRun& cross : runs) {
+            const RunNeighbours& n = neighbours[std::size_t(cross.Number - 1)];
+            for (const RunEnd& meets : {n.Start, n.End}) {
+                if (meets.Kind != EndKind::Junction || meets.OtherRun != o.Run)
+                    continue;
+                const double side = cross.Back.X * dir.X + cross.Back.Y * dir.Y;
+                const double a = double(meets.AtMm), b = a + side * thickness;
+                if (o.FromMm < std::max(a, b) && std::int64_t(o.FromMm) + o.WidthMm > std::min(a, b))
+                    check.Add(PlanPart::Opening, int(k),
+                              QStringLiteral("opening %1 is where run %2 meets run %3").arg(k + 1).arg(cross.Number).arg(o.Run));
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::vector<PlanProblem> CheckWallPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_t mortarWidthMm)
@@ -259,6 +286,9 @@ std::vector<PlanProblem> CheckWallPlan(const WallPlan& plan, const BrickStyleLis
     const std::vector<PlanRun> runs = plan.Runs();
     CheckWalls(check, runs, brick);
     CheckOpenings(check, runs, brick, mortarWidthMm);
+    if (brick)
+        if (const std::optional<double> thickness = plan.ThicknessMm(styles))
+            CheckJunctionsInOpenings(check, runs, *thickness);
     CheckPiers(check, runs, brick, mortarWidthMm, brick ? plan.ThicknessMm(styles) : std::nullopt);
     return check.Problems;
 }

@@ -147,6 +147,8 @@ TEST(PlanFileTest, APlanThatCannotBeLaidIsRefusedByLine)
     EXPECT_EQ(refusal("pier 3 2000", "pier 3 100"),
               "line 10: pier 1 runs into the wall at the corner: it needs to stand 327 mm or more from the ends of run 3");
     EXPECT_EQ(refusal("pier 3", "walls 4000,1000 4000,3683\npier 3"), "line 11: pier 1 stands where run 5 meets run 3");
+    EXPECT_EQ(refusal("pier 3 2000 half", "walls 4000,1000 4000,3683\nopening 3 1500 900 sill 0 head 2100"),
+              "line 11: opening 3 is where run 5 meets run 3");
     // Every problem, a line each, in the order of the plan.
     EXPECT_EQ(refusal("height 2400", "height 50"),
               "line 5: height 50 mm makes no whole course (a course is 75 mm with its joint)\n"

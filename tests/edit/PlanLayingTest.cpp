@@ -410,6 +410,8 @@ TEST(PlanLaying, RandomPlansLayNoBrickIntoAnotherOrAnOpening)
             plan.Openings.push_back({run, 300 + next(std::max(1, length - width - 600)), width, sill,
                                      std::min(plan.HeightMm, sill + 300 + next(1500))});
         }
+        if (next(3) == 0)
+            plan.Openings.push_back({3, 300 + next(w - 1300), 900, 0, std::min(plan.HeightMm, 900)});
         if (next(2))
             plan.Piers.push_back({3, 300 + next(w - 700), next(2) ? PierProjection::HalfBrick : PierProjection::OneBrick});
         if (!CheckWallPlan(plan, styles, 10).empty())
@@ -430,6 +432,8 @@ TEST(PlanLaying, RandomPlansLayNoBrickIntoAnotherOrAnOpening)
                     if (int(c) < r.SillCourse || int(c) >= r.HeadCourse)
                         continue;
                     // Run 1 is along X at y = 0, run 2 along Y at x = w; both walls behind.
+                    if (o.Run == 3)
+                        continue;
                     const bool in = o.Run == 1 ? b.X1 > o.FromMm + 3 && b.X0 < o.FromMm + o.WidthMm - 3 && b.Y0 < 300
                                                : b.Y1 > o.FromMm + 3 && b.Y0 < o.FromMm + o.WidthMm - 3 && b.X1 > w - 300;
                     EXPECT_FALSE(in && styles.Find(b.Style)->Height == 65) << "course " << c << " opening " << o.Run;
