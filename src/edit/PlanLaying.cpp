@@ -145,6 +145,12 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
         if (!leaf.Thick)
             w.Queen = nullptr; // a queen closer is a brick's length deep
         const bool quoinBond = leaf.TheBond == Bond::English || leaf.TheBond == Bond::Flemish || leaf.TheBond == Bond::Garden;
+        // A quoin turned with three-quarter bats: in header bond, and in a
+        // half-brick leaf's English or Flemish, where a queen closer will not
+        // go. The course that starts with them passes the corner and its end
+        // shows as the quoin header of the other run's course, whose headers
+        // then lap those of the course below by a quarter brick.
+        const bool quoinByBats = leaf.TheBond == Bond::Header || (!leaf.Thick && quoinBond && w.ThreeQuarter);
         if (leaf.Thick && quoinBond && !w.Queen && w.ThreeQuarter)
             said << QStringLiteral("The catalogue holds no queen closer of %1: the quoins and stopped ends are closed with "
                                    "three-quarter bats.")
@@ -215,9 +221,7 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
 
                 std::vector<double> perpends;
                 StretchRequest stretch;
-                // A header-bond quoin passes with three-quarter bats, so that
-                // the headers either side of the corner lap a quarter brick.
-                stretch.Course = k + parities[r] + (leaf.TheBond == Bond::Header ? 1 : 0);
+                stretch.Course = k + parities[r] + (quoinByBats ? 1 : 0);
                 stretch.From = start.AtMm;
                 stretch.Start = StretchEnd(int(start.Kind));
                 stretch.StartButtBy = start.ButtBy;

@@ -420,6 +420,14 @@ TEST(PlanLaying, RandomPlansLayNoBrickIntoAnotherOrAnOpening)
         const LaidPlan laid = LayPlan(plan, styles, 10);
         ASSERT_TRUE(laid.Work.Error.isEmpty()) << qPrintable(laid.Work.Error);
         EXPECT_EQ(Overlaps(laid.Work, styles), 0);
+        // No straight joint up the front's two corners, below its openings' sills.
+        int lowest = int(laid.Work.Courses.size());
+        for (const PlanOpening& o : plan.Openings)
+            lowest = std::min(lowest, RoundToCourses(o, *styles.Find(0), 10).SillCourse);
+        LaidWork below = laid.Work;
+        below.Courses.resize(std::size_t(lowest));
+        EXPECT_EQ(StraightJoints(below, styles, true, 0, 0, 250), 0);
+        EXPECT_EQ(StraightJoints(below, styles, true, 0, w - 250, w), 0);
         const BrickStyle& brick = *styles.Find(0);
         std::vector<RoundedOpening> rounded;
         for (const PlanOpening& o : plan.Openings)
