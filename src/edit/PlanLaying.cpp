@@ -29,7 +29,8 @@ struct Blocked {
 
 struct Tally {
     std::map<std::int32_t, long long> ByStyle; // whole bricks and blocks
-    PieceTally Closers;
+    PieceTally Closers;                         // of the outer leaf's brick, by kind
+    std::map<std::int32_t, long long> OtherCut; // the inner leaf's, by style
     std::map<std::int32_t, long long> Lintels;
     long long Cuts = 0;
     double WidestChange = 0;
@@ -244,7 +245,9 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
                         const std::int32_t id = piece.What.Style->Id;
                         auto put = [&](double across, bool lengthAlong) {
                             course.push_back(Place(placer, frame, along, across, id, lengthAlong));
-                            if (piece.What.Closer)
+                            if (piece.What.Closer && leaf.Style != outer.Style)
+                                ++tally.OtherCut[id];
+                            else if (piece.What.Closer)
                                 tally.Closers.Add(piece.What.Kind);
                             else
                                 ++tally.ByStyle[id];
@@ -294,6 +297,8 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
     for (CloserKind kind : {CloserKind::QueenCloser, CloserKind::ThreeQuarterBat, CloserKind::HalfBat, CloserKind::Other})
         if (const long long n = tally.Closers.Closers[std::size_t(kind)])
             parts << QStringLiteral("%1 %2").arg(Thousands(n), CloserWord(kind, n));
+    for (const auto& [id, n] : tally.OtherCut)
+        parts << StyleCount(n, *styles.Find(id));
     long long lintels = 0;
     for (const auto& [id, n] : tally.Lintels)
         lintels += n;
