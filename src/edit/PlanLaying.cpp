@@ -94,10 +94,16 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
     const PlanLeaf& outer = leaves.front();
     const int courses = outer.Courses;
 
-    double totalLength = 0;
-    for (const PlanRun& run : runs)
-        totalLength += double(run.LengthMm);
-    if (totalLength / 50.0 * courses * double(leaves.size()) > double(MaxLaidBricks)) {
+    // At most a piece every quarter of a brick's pitch, in each half of a
+    // one-brick leaf, along every run and past its ends by the wall's depth.
+    double pieces = 0;
+    for (const PlanLeaf& leaf : leaves) {
+        double along = 0;
+        for (const PlanRun& run : runs)
+            along += double(run.LengthMm) + 2 * leaf.OffsetMm + 2 * leaf.DepthMm;
+        pieces += along / ((double(leaf.Style->Length) + j) / 4) * (leaf.Thick ? 2 : 1) * leaf.Courses;
+    }
+    if (pieces > double(MaxLaidBricks)) {
         laid.Work = FailedWork(QStringLiteral("A plan of more than %1 bricks is not laid at once").arg(MaxLaidBricks));
         return laid;
     }

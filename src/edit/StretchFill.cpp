@@ -50,6 +50,13 @@ EndSequence SequenceFrom(const WallSetOut& w, Bond bond, int course, StretchEnd 
         laid.emplace_back(u, InLeaf(w, piece));
         u += piece.Slot;
     }
+    // A butting course leaves out what the other run's brick covers: whole
+    // rounds of the pattern there are passed over, not laid out one by one.
+    double period = 0;
+    for (const Piece& piece : plan.Pattern)
+        period += piece.Slot;
+    if (end == StretchEnd::Butt && period > 0 && buttBy - u > 2 * period)
+        u += (std::floor((buttBy - u) / period) - 1) * period;
     for (std::size_t i = 0; u < reach; ++i) {
         const Piece& piece = plan.Pattern[i % plan.Pattern.size()];
         laid.emplace_back(u, InLeaf(w, piece));

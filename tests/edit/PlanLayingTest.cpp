@@ -342,6 +342,34 @@ TEST(PlanLaying, SaysWhatItCouldNotLay)
         QStringLiteral("Piers are bonded into a back leaf of the plan's brick: this plan's pier is not laid.")));
 }
 
+// Styles of any size from a style file end in a plan laid or refused at once,
+// never in a search that does not end: a brick 1 mm long and as wide as the
+// 32 bits allow, far past the runs it lies in.
+TEST(PlanLaying, StylesOfAnySizeEndAtOnce)
+{
+    for (const std::int32_t width : {2147483647, 10000000, 100000, 1}) {
+        for (const std::int32_t length : {1, 215, 2147483647}) {
+            BrickStyleList styles = Brickwork();
+            BrickStyle odd;
+            odd.Id = 99;
+            odd.Name = QStringLiteral("Odd");
+            odd.Length = length;
+            odd.Width = width;
+            odd.Height = 65;
+            styles.Styles().push_back(odd);
+            for (const std::optional<WallType> type : {std::optional<WallType>(), std::optional(WallType::OneBrick),
+                                                        std::optional(WallType::Cavity)}) {
+                WallPlan plan = Plan(Bond::Stretcher, type, 2400, {{-632016, 1365748}, {-624484, 1365748}, {-624484, 1374376}});
+                plan.StyleId = 99;
+                plan.CavityMm = 75;
+                plan.InnerStyleId = 99;
+                const LaidPlan laid = LayPlan(plan, styles, 10);
+                EXPECT_TRUE(laid.Work.Error.isEmpty() != laid.Work.Courses.empty()) << width << " x " << length;
+            }
+        }
+    }
+}
+
 TEST(PlanLaying, APlanThatCannotBeLaidLaysNothing)
 {
     WallPlan plan = Plan(Bond::Stretcher, std::nullopt, 600, {{0, 0}, {3000, 0}});
