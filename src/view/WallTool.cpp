@@ -106,7 +106,7 @@ void WallTool::Press(const ToolEvent& event)
         Corners.push_back(Pointer);
         // The band follows the pointer with no button down while an outline is under way.
         View.setMouseTracking(true);
-    } else if (OnFirstCorner(event.Position)) {
+    } else if (Pointer == Corners.front() || OnFirstCorner(event.Position)) {
         Close();
         return;
     } else if (const PlanPoint next = AxisKept(Corners.back(), Pointer); next != Corners.back()) {

@@ -41,7 +41,8 @@ public:
     // dialog once the event that ended it is over.
     std::function<void(const WallLine&)> Finished;
 
-    // A click no further than this from the first corner, each way, closes the outline.
+    // A click no further than this from the first corner, each way, or one
+    // that snaps onto it, closes the outline.
     static constexpr int CloseSlack = 5;
 
 private:
