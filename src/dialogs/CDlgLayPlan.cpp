@@ -69,6 +69,8 @@ CDlgLayPlan::CDlgLayPlan(DrawingState& view, const SharedSettings& settings, Pro
     AddButton->setAutoDefault(false);
     RemoveButton->setAutoDefault(false);
     PreviewArea = new CoursesPreview(view.TheBrickTypes, this);
+    // The whole plan, not a repeat of its bond.
+    PreviewArea->FitToArea(true);
     Summary = MakeNoteLabel(QStringLiteral("summaryLabel"), this);
     Note = MakeNoteLabel(QStringLiteral("noteLabel"), this);
 

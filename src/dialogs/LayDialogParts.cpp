@@ -142,7 +142,7 @@ void CoursesPreview::Show(std::vector<std::vector<PlacedBrick>> courses, std::in
 void CoursesPreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintCoursesPreview(painter, rect(), Styles, Shown, LevelStep);
+    PaintCoursesPreview(painter, rect(), Styles, Shown, LevelStep, Fit);
 }
 
 std::optional<PlacedBrick> SelectedBrickOf(const DrawingState& view, const SharedSettings& settings)

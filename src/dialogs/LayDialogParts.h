@@ -59,6 +59,8 @@ class CoursesPreview : public QWidget {
 public:
     CoursesPreview(const BrickStyleList& styles, QWidget* parent);
     void Show(std::vector<std::vector<PlacedBrick>> courses, std::int32_t levelStep);
+    // Work larger than the preview is drawn smaller until it all shows.
+    void FitToArea(bool fit) { Fit = fit; }
     const std::vector<std::vector<PlacedBrick>>& Courses() const { return Shown; }
     QSize sizeHint() const override { return {320, 220}; }
 
@@ -69,6 +71,7 @@ private:
     const BrickStyleList& Styles;
     std::vector<std::vector<PlacedBrick>> Shown;
     std::int32_t LevelStep = 0;
+    bool Fit = false;
 };
 
 // Lays out a lay dialog: `form` (to which the mortar row is added) on the

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSpinBox>
 
 namespace {
@@ -34,6 +35,8 @@ PlanFeatureTable::PlanFeatureTable(QWidget* parent) : QTableWidget(0, ColumnCoun
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMinimumHeight(120);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    KeepEveryColumnShown();
 }
 
 void PlanFeatureTable::AddRow(Kind kind, int run, std::int32_t from)
@@ -66,6 +69,14 @@ void PlanFeatureTable::AddRow(Kind kind, int run, std::int32_t from)
     connect(projection, &QComboBox::currentIndexChanged, this, &PlanFeatureTable::Changed);
     EnableFor(row);
     setCurrentCell(row, KindColumn);
+    KeepEveryColumnShown();
+}
+
+void PlanFeatureTable::KeepEveryColumnShown()
+{
+    // The fields are what a row is read by: none is ever scrolled out of sight.
+    horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    setMinimumWidth(horizontalHeader()->length() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
 }
 
 void PlanFeatureTable::AddOpening(const PlanOpening& opening)

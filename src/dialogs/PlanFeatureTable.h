@@ -43,6 +43,7 @@ signals:
 private:
     void AddRow(Kind kind, int run, std::int32_t from);
     Kind KindOf(int row) const;
+    void KeepEveryColumnShown();
     // Only an opening's sizes, or only a pier's projection, can be typed.
     void EnableFor(int row);
 };

@@ -267,4 +267,39 @@ TEST_F(LayPlanDialogTest, TabWalksDownTheFieldsAlongEachRowThenTheButtons)
     EXPECT_EQ(walked, expected);
 }
 
+// The whole plan shows, drawn smaller: bricks reach near every side of the
+// preview and none is cut by its frame.
+TEST(CoursesPreviewFit, DrawsWorkLargerThanThePreviewSmallerUntilItAllShows)
+{
+    DrawingState view;
+    WallPlan plan;
+    plan.HeightMm = 1200;
+    plan.Lines = {{{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}, true}};
+    const LaidPlan laid = LayPlan(plan, view.TheBrickTypes, 10);
+    ASSERT_FALSE(laid.Work.Courses.empty());
+    CoursesPreview preview(view.TheBrickTypes, nullptr);
+    preview.resize(320, 220);
+    const QImage empty = preview.grab().toImage();
+    const QRgb background = empty.pixel(160, 110);
+    // How far the bricks reach in from each side: left, top, right, bottom.
+    auto reach = [&](const QImage& shown) {
+        QRect drawn;
+        for (int y = 1; y < shown.height() - 1; ++y)
+            for (int x = 1; x < shown.width() - 1; ++x)
+                if (shown.pixel(x, y) != background)
+                    drawn |= QRect(x, y, 1, 1);
+        return drawn;
+    };
+    preview.FitToArea(true);
+    preview.Show(laid.Work.Courses, laid.Work.LevelStep);
+    const QImage fitted = preview.grab().toImage();
+    const QRect drawn = reach(fitted);
+    EXPECT_GE(drawn.left(), 4);
+    EXPECT_GE(drawn.top(), 4);
+    EXPECT_LE(drawn.right(), 315);
+    EXPECT_LE(drawn.bottom(), 215);
+    EXPECT_TRUE(drawn.width() >= 300 || drawn.height() >= 200) << "as large as the preview allows";
+    EXPECT_EQ(fitted.pixel(0, 0), empty.pixel(0, 0)) << "the frame stays";
+}
+
 } // namespace
