@@ -8,6 +8,7 @@
 #include "view/WallTool.h"
 
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -57,6 +58,31 @@ TEST_F(WallToolCommandTest, F5TheMenuAndTheButtonTakeUpTheWallTool)
     ASSERT_GE(select, 0);
     EXPECT_EQ(lines.value(select + 1), entry->KeyListLine);
     EXPECT_TRUE(entry->KeyListLine.startsWith("F5 Wall tool"));
+}
+
+// Through the window's keys, which pass the main window's accelerators first.
+TEST_F(WallToolCommandTest, TheKeysReachTheToolThroughTheWindow)
+{
+    Press(Qt::Key_F5);
+    auto& tool = dynamic_cast<WallTool&>(View().CurrentTool());
+    std::vector<WallLine> ended;
+    tool.Finished = [&](const WallLine& line) { ended.push_back(line); };
+    Settings().SetGridWidth(80); // snapped points 40 mm apart
+    for (const PlanPoint& at : {PlanPoint{20, 20}, PlanPoint{1220, 20}, PlanPoint{1220, 820}})
+        Click(tool.WindowPointOf(at).toPoint());
+    EXPECT_EQ(tool.CornersSoFar().size(), 3u);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(tool.CornersSoFar().size(), 2u);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].Corners, (std::vector<PlanPoint>{{0, 0}, {1200, 0}}));
+    EXPECT_FALSE(ended[0].Closed);
+
+    Click(tool.WindowPointOf({20, 20}).toPoint());
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(tool.CornersSoFar().empty());
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(View().State().Document.UndoStack().count(), 0);
 }
 
 TEST_F(WallToolCommandTest, WithNoLineUnderWayTheWindowsKeysAreTheWindows)
