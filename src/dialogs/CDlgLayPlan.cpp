@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -26,6 +28,18 @@ constexpr int MaxCavityMm = 1000;
 
 // The type box's items; the first lays what the bond lays.
 constexpr int BondsOwnType = 0;
+
+// What the fields held when the dialog last closed, for the rest of the run;
+// the openings and piers belong to the line they were on and are not kept.
+struct LastPlanFields {
+    std::int32_t StyleId = 0;
+    int Bond = 0;
+    int Type = 0;
+    int Height = 0;
+    int Cavity = 0;
+    std::int32_t InnerStyleId = 0;
+};
+std::optional<LastPlanFields> LastPlan;
 
 QSpinBox* MakeMmBox(int value, int minimum, int maximum, const QString& objectName, QWidget* parent)
 {
@@ -73,6 +87,16 @@ CDlgLayPlan::CDlgLayPlan(DrawingState& view, const SharedSettings& settings, Pro
     PreviewArea->FitToArea(true);
     Summary = MakeNoteLabel(QStringLiteral("summaryLabel"), this);
     Note = MakeNoteLabel(QStringLiteral("noteLabel"), this);
+    if (LastPlan) {
+        if (const int style = StyleBox->findData(LastPlan->StyleId); style >= 0)
+            StyleBox->setCurrentIndex(style);
+        BondBox->setCurrentIndex(std::max(0, BondBox->findData(LastPlan->Bond)));
+        TypeBox->setCurrentIndex(LastPlan->Type);
+        HeightBox->setValue(LastPlan->Height);
+        CavityBox->setValue(LastPlan->Cavity);
+        if (const int inner = InnerStyleBox->findData(LastPlan->InnerStyleId); inner >= 0)
+            InnerStyleBox->setCurrentIndex(inner);
+    }
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Style:"), StyleBox);
@@ -168,6 +192,15 @@ void CDlgLayPlan::ArrangeTabOrder()
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
+
+void CDlgLayPlan::done(int result)
+{
+    LastPlan = LastPlanFields{ChosenStyleId(*StyleBox), BondBox->currentData().toInt(), TypeBox->currentIndex(),
+                              HeightBox->value(), CavityBox->value(), ChosenStyleId(*InnerStyleBox)};
+    QDialog::done(result);
+}
+
+void CDlgLayPlan::ForgetLastValues() { LastPlan.reset(); }
 
 void CDlgLayPlan::accept()
 {

@@ -4,6 +4,7 @@
 // and piers on its runs, from the active layer up as one undoable step. A
 // preview of the laid plan and its summary follow the fields; while the plan
 // has a problem, the problems show in place of the summary and OK is off.
+// The fields but the table keep their last values for the rest of the run.
 
 #include "edit/WallPlan.h"
 
@@ -35,6 +36,9 @@ public:
     // Lays the plan, asking first when it would pass into bricks already
     // there; on an error says so and stays open.
     void accept() override;
+    void done(int result) override;
+    // The next dialog opens with the fields' defaults again.
+    static void ForgetLastValues();
 
 private:
     void Refresh();

@@ -30,6 +30,9 @@ const WallLine TheL{{{0, 0}, {3000, 0}, {3000, 3000}}, false};
 
 class LayPlanDialogTest : public ::testing::Test {
 protected:
+    // Each test starts from the dialog's defaults, not from the last test's values.
+    void SetUp() override { CDlgLayPlan::ForgetLastValues(); }
+
     template <typename T>
     T* Field(QDialog& dialog, const char* name)
     {
@@ -231,6 +234,29 @@ TEST_F(LayPlanDialogTest, EnterIsOkFromAnyFieldEscAndCancelLayNothing)
     CDlgLayPlan dialog(View, Settings, Answers, TheL);
     EXPECT_EQ(Click(dialog, "cancelButton"), QDialog::Rejected);
     EXPECT_EQ(View.Document.UndoStack().count(), 0);
+}
+
+TEST_F(LayPlanDialogTest, KeepsItsFieldsButNotItsRowsForTheRun)
+{
+    WallPlan kept;
+    {
+        CDlgLayPlan dialog(View, Settings, Answers, TheL);
+        Field<QComboBox>(dialog, "bondBox")->setCurrentIndex(5);
+        Field<QComboBox>(dialog, "typeBox")->setCurrentIndex(3);
+        Field<QSpinBox>(dialog, "heightBox")->setValue(1500);
+        Field<QSpinBox>(dialog, "cavityBox")->setValue(90);
+        auto* inner = Field<QComboBox>(dialog, "innerStyleBox");
+        inner->setCurrentIndex(inner->findData(22));
+        dialog.Features().AddPier({.Run = 1, .FromMm = 600, .Projection = PierProjection::HalfBrick});
+        kept = dialog.Plan();
+        EXPECT_EQ(Click(dialog, "cancelButton"), QDialog::Rejected);
+    }
+    const WallLine other{{{0, 0}, {0, 2000}}, false};
+    CDlgLayPlan dialog(View, Settings, Answers, other);
+    kept.Lines = {other};
+    kept.Piers.clear();
+    EXPECT_EQ(dialog.Plan(), kept);
+    EXPECT_TRUE(Field<QSpinBox>(dialog, "cavityBox")->isEnabled());
 }
 
 TEST_F(LayPlanDialogTest, TabWalksDownTheFieldsAlongEachRowThenTheButtons)
