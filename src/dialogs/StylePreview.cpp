@@ -102,7 +102,7 @@ void PaintCoursesPreview(QPainter& painter, const QRect& area, const BrickStyleL
     }
     QPoint move = area.center() - bounds.center();
     painter.setClipRect(area.adjusted(1, 1, -1, -1));
-    const QRect inside = area.adjusted(4, 4, -4, -4);
+    const QRect inside = area.adjusted(6, 6, -6, -6);
     if (fit && (bounds.width() > inside.width() || bounds.height() > inside.height()) && !inside.isEmpty()) {
         const double scale = std::min(double(inside.width()) / bounds.width(), double(inside.height()) / bounds.height());
         painter.translate(QPointF(area.center()));

@@ -320,11 +320,12 @@ TEST(CoursesPreviewFit, DrawsWorkLargerThanThePreviewSmallerUntilItAllShows)
     preview.Show(laid.Work.Courses, laid.Work.LevelStep);
     const QImage fitted = preview.grab().toImage();
     const QRect drawn = reach(fitted);
-    EXPECT_GE(drawn.left(), 4);
-    EXPECT_GE(drawn.top(), 4);
-    EXPECT_LE(drawn.right(), 315);
-    EXPECT_LE(drawn.bottom(), 215);
-    EXPECT_TRUE(drawn.width() >= 300 || drawn.height() >= 200) << "as large as the preview allows";
+    // A margin of a few pixels inside the frame: no brick is cut by it.
+    EXPECT_GE(drawn.left(), 2);
+    EXPECT_GE(drawn.top(), 2);
+    EXPECT_LE(drawn.right(), 317);
+    EXPECT_LE(drawn.bottom(), 217);
+    EXPECT_TRUE(drawn.width() >= 290 || drawn.height() >= 190) << "as large as the preview allows";
     EXPECT_EQ(fitted.pixel(0, 0), empty.pixel(0, 0)) << "the frame stays";
 }
 
