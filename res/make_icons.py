@@ -237,6 +237,24 @@ ICONS = {
         "......k...kwk...",
         "...........kk...",
     ],
+    'wall': [
+        "................",
+        ".kkkkkkkkkkkkkk.",
+        ".krrrrrrrrrrrrk.",
+        ".krrrrrrrrrrrrk.",
+        ".krrkkkkkkkkkkk.",
+        ".krrk...........",
+        ".krrk.....kk....",
+        ".krrk.....kk....",
+        ".krrk...kkkkkk..",
+        ".krrk...kkkkkk..",
+        ".krrk.....kk....",
+        ".krrk.....kk....",
+        ".krrk...........",
+        ".krrk...........",
+        ".kkkk...........",
+        "................",
+    ],
 }
 
 
@@ -505,6 +523,17 @@ def icon_select():
     return c
 
 
+def icon_wall():
+    c = Canvas()
+    # The corner of a wall seen from above and a plus where the next corner goes.
+    wall = [(3, 3), (29, 3), (29, 9), (9, 9), (9, 29), (3, 29)]
+    c.polygon(wall, 'r')
+    c.stroke(wall, 'k', closed=True)
+    c.rect(20, 12, 24, 24, 'k')
+    c.rect(16, 16, 28, 20, 'k')
+    return c
+
+
 ICONS_2X = {
     'new': icon_new,
     'open': icon_open,
@@ -518,6 +547,7 @@ ICONS_2X = {
     'redo': lambda: icon_undo().mirrored(),
     'place': icon_place,
     'select': icon_select,
+    'wall': icon_wall,
 }
 
 

@@ -39,6 +39,7 @@ constexpr ToolbarButton Buttons[] = {
 constexpr ToolbarButton ToolButtons[] = {
     {CommandId::ToolPlace, "place"},
     {CommandId::ToolSelect, "select"},
+    {CommandId::ToolWall, "wall"},
 };
 
 QAction* CustomizeAction(QObject* parent, CMainFrame* frame)

@@ -50,6 +50,7 @@ enum class CommandId : int {
     // The tools of a drawing window.
     ToolPlace = 32860,
     ToolSelect = 32861,
+    ToolWall = 32862,
     // Commands on the group of bricks the Select tool chose.
     SelectSameStyle = 32870,
     InvertSelection = 32871,

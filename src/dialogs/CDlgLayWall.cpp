@@ -35,22 +35,6 @@ constexpr int ByCourses = 0;
 constexpr int ByHeight = 1;
 constexpr int MaxHeightMm = 100000;
 
-QString BondLabel(Bond bond)
-{
-    switch (bond) {
-    case Bond::Stretcher: return QStringLiteral("Stretcher, half lap");
-    case Bond::Third: return QStringLiteral("Stretcher, third lap");
-    case Bond::Stack: return QStringLiteral("Stack");
-    case Bond::Header: return QStringLiteral("Header");
-    case Bond::English: return QStringLiteral("English");
-    case Bond::Flemish: return QStringLiteral("Flemish");
-    case Bond::Garden: return QStringLiteral("English garden wall");
-    case Bond::PierOneAndHalf: return QStringLiteral("Pier, one and a half bricks");
-    case Bond::PierTwo: return QStringLiteral("Pier, two bricks");
-    }
-    return BondName(bond);
-}
-
 } // namespace
 
 int RepeatCourses(Bond bond)
@@ -70,10 +54,7 @@ CDlgLayWall::CDlgLayWall(DrawingState& view, const SharedSettings& settings, Pro
     setModal(true);
 
     StyleBox = MakeStyleBox(view.TheBrickTypes, settings.CurrentStyle(), this);
-    BondBox = new QComboBox(this);
-    BondBox->setObjectName(QStringLiteral("bondBox"));
-    for (Bond bond : AllBonds())
-        BondBox->addItem(BondLabel(bond), int(bond));
+    BondBox = MakeBondBox(true, this);
     LengthBox = MakeCountBox(2150, 1000000, QStringLiteral("lengthBox"), this);
     LengthUnitBox = new QComboBox(this);
     LengthUnitBox->setObjectName(QStringLiteral("lengthUnitBox"));

@@ -35,6 +35,36 @@ std::int32_t ChosenStyleId(const QComboBox& box)
     return box.currentIndex() < 0 ? 0 : box.currentData().toInt();
 }
 
+namespace {
+
+QString BondLabel(Bond bond)
+{
+    switch (bond) {
+    case Bond::Stretcher: return QStringLiteral("Stretcher, half lap");
+    case Bond::Third: return QStringLiteral("Stretcher, third lap");
+    case Bond::Stack: return QStringLiteral("Stack");
+    case Bond::Header: return QStringLiteral("Header");
+    case Bond::English: return QStringLiteral("English");
+    case Bond::Flemish: return QStringLiteral("Flemish");
+    case Bond::Garden: return QStringLiteral("English garden wall");
+    case Bond::PierOneAndHalf: return QStringLiteral("Pier, one and a half bricks");
+    case Bond::PierTwo: return QStringLiteral("Pier, two bricks");
+    }
+    return BondName(bond);
+}
+
+} // namespace
+
+QComboBox* MakeBondBox(bool withPiers, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("bondBox"));
+    for (Bond bond : AllBonds())
+        if (withPiers || !IsPier(bond))
+            box->addItem(BondLabel(bond), int(bond));
+    return box;
+}
+
 QSpinBox* MakeCountBox(int value, int maximum, const QString& objectName, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
@@ -112,7 +142,7 @@ void CoursesPreview::Show(std::vector<std::vector<PlacedBrick>> courses, std::in
 void CoursesPreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintCoursesPreview(painter, rect(), Styles, Shown, LevelStep);
+    PaintCoursesPreview(painter, rect(), Styles, Shown, LevelStep, Fit);
 }
 
 std::optional<PlacedBrick> SelectedBrickOf(const DrawingState& view, const SharedSettings& settings)

@@ -3,6 +3,7 @@
 // of the work (the selected brick or typed coordinates), the preview of a
 // small piece of the work and the note under it.
 
+#include "edit/Bonds.h"
 #include "model/BrickStyleList.h"
 #include "model/PlacedBrick.h"
 
@@ -21,6 +22,10 @@ class QSpinBox;
 QComboBox* MakeStyleBox(const BrickStyleList& styles, std::int32_t currentStyle, QWidget* parent);
 // The style id the box shows; 0 when it holds none.
 std::int32_t ChosenStyleId(const QComboBox& box);
+
+// The bonds by their names in the dialogs, each item's data the bond; the
+// pier bonds only `withPiers`.
+QComboBox* MakeBondBox(bool withPiers, QWidget* parent);
 
 // A whole number in mm, bricks or courses, in 1..maximum.
 QSpinBox* MakeCountBox(int value, int maximum, const QString& objectName, QWidget* parent);
@@ -54,6 +59,8 @@ class CoursesPreview : public QWidget {
 public:
     CoursesPreview(const BrickStyleList& styles, QWidget* parent);
     void Show(std::vector<std::vector<PlacedBrick>> courses, std::int32_t levelStep);
+    // Work larger than the preview is drawn smaller until it all shows.
+    void FitToArea(bool fit) { Fit = fit; }
     const std::vector<std::vector<PlacedBrick>>& Courses() const { return Shown; }
     QSize sizeHint() const override { return {320, 220}; }
 
@@ -64,6 +71,7 @@ private:
     const BrickStyleList& Styles;
     std::vector<std::vector<PlacedBrick>> Shown;
     std::int32_t LevelStep = 0;
+    bool Fit = false;
 };
 
 // Lays out a lay dialog: `form` (to which the mortar row is added) on the

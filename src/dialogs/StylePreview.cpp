@@ -61,7 +61,7 @@ void PaintStylePreview(QPainter& painter, const QRect& client, const BrickStyleL
 }
 
 void PaintCoursesPreview(QPainter& painter, const QRect& area, const BrickStyleList& styles,
-                         const std::vector<std::vector<PlacedBrick>>& courses, std::int32_t levelStep)
+                         const std::vector<std::vector<PlacedBrick>>& courses, std::int32_t levelStep, bool fit)
 {
     PainterToolsGuard guard(painter);
     painter.save();
@@ -100,8 +100,16 @@ void PaintCoursesPreview(QPainter& painter, const QRect& area, const BrickStyleL
         painter.restore();
         return;
     }
-    const QPoint move = area.center() - bounds.center();
+    QPoint move = area.center() - bounds.center();
     painter.setClipRect(area.adjusted(1, 1, -1, -1));
+    const QRect inside = area.adjusted(6, 6, -6, -6);
+    if (fit && (bounds.width() > inside.width() || bounds.height() > inside.height()) && !inside.isEmpty()) {
+        const double scale = std::min(double(inside.width()) / bounds.width(), double(inside.height()) / bounds.height());
+        painter.translate(QPointF(area.center()));
+        painter.scale(scale, scale);
+        painter.translate(-QPointF(bounds.center()));
+        move = QPoint();
+    }
     PaintTools tools;
     for (const Shown& one : shown) {
         const BoxExtents box = BrickExtents(*one.Style, one.Brick->Rotation);

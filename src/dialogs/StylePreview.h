@@ -43,5 +43,7 @@ void PaintStylePreview(QPainter& painter, const QRect& client, const BrickStyleL
 // A few courses of bricks, each `levelStep` above the one below, drawn with the
 // same faces as placed bricks and centred in `area` on a framed background.
 // Nearer bricks go over further ones; a brick of a missing style is left out.
+// With `fit`, work larger than the area is drawn smaller until it all shows.
 void PaintCoursesPreview(QPainter& painter, const QRect& area, const BrickStyleList& styles,
-                         const std::vector<std::vector<PlacedBrick>>& courses, std::int32_t levelStep);
+                         const std::vector<std::vector<PlacedBrick>>& courses, std::int32_t levelStep,
+                         bool fit = false);

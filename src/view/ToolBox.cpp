@@ -2,6 +2,7 @@
 
 #include "view/PlaceTool.h"
 #include "view/SelectTool.h"
+#include "view/WallTool.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::unique_ptr<Tool> Make(CPlintharView& view)
 constexpr ToolRow Rows[] = {
     {ToolKind::Place, CommandId::ToolPlace, &Make<PlaceTool>},
     {ToolKind::Select, CommandId::ToolSelect, &Make<SelectTool>},
+    {ToolKind::Wall, CommandId::ToolWall, &Make<WallTool>},
 };
 static_assert(std::size(Rows) == ToolKindCount);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of the tools: Place and Select (a radio pair, each taking up
+// The commands of the tools: Place, Select and Wall (a radio group, each taking up
 // the tool of its row in the tool box) and Edit > Delete of the chosen bricks.
 
 #include "commands/CommandId.h"

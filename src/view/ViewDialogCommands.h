@@ -22,3 +22,6 @@ void ShowBrickCount(CPlintharView& view);
 void OpenLayWallDialog(CPlintharView& view);
 void OpenLayPavementDialog(CPlintharView& view);
 void NextCourseCommand(CPlintharView& view);
+// The Lay Plan dialog on the wall line the Wall tool drew.
+struct WallLine;
+void OpenLayPlanDialog(CPlintharView& view, const WallLine& line);
