@@ -334,6 +334,8 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
     }
     if (!missing.isEmpty())
         said << QStringLiteral("Stopped ends are left toothed: the catalogue holds no %1.").arg(JoinAnd(missing));
+    // Both leaves of a cavity wall may say the same of an opening.
+    said.removeDuplicates();
     work.Note = said.join(QLatin1Char(' '));
 
     if (plan.TypeToLay() == WallType::Cavity)
