@@ -9,6 +9,7 @@
 #include "edit/PlanLintels.h"
 #include "edit/PlanOpenings.h"
 #include "edit/PlanPiers.h"
+#include "edit/PlanSummary.h"
 #include "edit/StretchFill.h"
 #include "edit/WallPlanCheck.h"
 #include "edit/WallTies.h"
@@ -27,15 +28,6 @@ struct Blocked {
     bool Opening = false;
 };
 
-struct Tally {
-    std::map<std::int32_t, long long> ByStyle; // whole bricks and blocks
-    PieceTally Closers;                         // of the outer leaf's brick, by kind
-    std::map<std::int32_t, long long> OtherCut; // the inner leaf's, by style
-    std::map<std::int32_t, long long> Lintels;
-    long long Cuts = 0;
-    double WidestChange = 0;
-    std::vector<std::pair<MissingCloser, const BrickStyle*>> Missing;
-};
 
 struct RunFrame {
     PlanPoint Start, Dir, Back;
@@ -61,15 +53,6 @@ PlacedBrick Place(MmPlacer& placer, const RunFrame& f, double along, double acro
     return placer.Make(x, y, style, code);
 }
 
-QString StyleCount(long long n, const BrickStyle& style) { return QStringLiteral("%1 %2").arg(Thousands(n), style.Name.trimmed()); }
-
-QString JoinAnd(QStringList parts)
-{
-    if (parts.size() < 2)
-        return parts.join(QString());
-    const QString last = parts.takeLast();
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
 
 } // namespace
 
@@ -142,7 +125,7 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
     LaidWork& work = laid.Work;
     work.Courses.resize(std::size_t(courses));
     MmPlacer placer;
-    Tally tally;
+    PlanTally tally;
     QStringList said;
 
     for (std::size_t l = 0; l < leaves.size(); ++l) {
@@ -297,43 +280,13 @@ LaidPlan LayPlan(const WallPlan& plan, const BrickStyleList& styles, std::int32_
     work.Levels = CourseLevels(courses, outer.CourseMm);
     work.LevelStep = std::int32_t(MmToUnits(outer.CourseMm));
 
-    QStringList parts;
-    for (const auto& [id, n] : tally.ByStyle)
-        parts << StyleCount(n, *styles.Find(id));
-    for (CloserKind kind : {CloserKind::QueenCloser, CloserKind::ThreeQuarterBat, CloserKind::HalfBat, CloserKind::Other})
-        if (const long long n = tally.Closers.Closers[std::size_t(kind)])
-            parts << QStringLiteral("%1 %2").arg(Thousands(n), CloserWord(kind, n));
-    for (const auto& [id, n] : tally.OtherCut)
-        parts << StyleCount(n, *styles.Find(id));
-    long long lintels = 0;
-    for (const auto& [id, n] : tally.Lintels)
-        lintels += n;
-    if (lintels)
-        parts << QStringLiteral("%1 %2").arg(Thousands(lintels), lintels == 1 ? QStringLiteral("lintel") : QStringLiteral("lintels"));
-    work.Summary = QStringLiteral("%1 on %2 %3, %4 mm high")
-                       .arg(JoinAnd(parts), Thousands(courses), courses == 1 ? QStringLiteral("course") : QStringLiteral("courses"),
-                            WholeMm(courses * outer.CourseMm - j));
-
+    work.Summary = PlanSummary(tally, styles, courses, courses * outer.CourseMm - j);
     if (!leafNote.isEmpty())
         said.prepend(leafNote.trimmed());
     if (!plan.Piers.empty() && piers.empty())
         said << QStringLiteral("Piers are bonded into a back leaf of the plan's brick: this plan's %1 not laid.")
                     .arg(plan.Piers.size() == 1 ? QStringLiteral("pier is") : QStringLiteral("%1 piers are").arg(plan.Piers.size()));
-    if (std::abs(tally.WidestChange) > 0.5)
-        said << QStringLiteral("Perpends %1 by up to %2 mm to keep the bond.")
-                    .arg(tally.WidestChange > 0 ? QStringLiteral("open") : QStringLiteral("close"))
-                    .arg(QString::number(std::round(std::abs(tally.WidestChange) * 10) / 10));
-    if (tally.Cuts)
-        said << QStringLiteral("%1 %2 left open where whole bricks and closers do not fit, to be cut on site.")
-                    .arg(Thousands(tally.Cuts), tally.Cuts == 1 ? QStringLiteral("cut piece is") : QStringLiteral("cut pieces are"));
-    QStringList missing;
-    for (const auto& [m, of] : tally.Missing) {
-        const QString text = QStringLiteral("%1 of %2").arg(MissingCloserText(m.Kind, m.Face, *of, m.Across), of->Name.trimmed());
-        if (!missing.contains(text))
-            missing << text;
-    }
-    if (!missing.isEmpty())
-        said << QStringLiteral("Stopped ends are left toothed: the catalogue holds no %1.").arg(JoinAnd(missing));
+    said << PlanTallyNotes(tally);
     // Both leaves of a cavity wall may say the same of an opening.
     said.removeDuplicates();
     work.Note = said.join(QLatin1Char(' '));
