@@ -22,7 +22,6 @@ public:
     void Press(const ToolEvent& event) override;
     void Move(const ToolEvent& event) override;
     void Release(const ToolEvent& event) override;
-    void DoubleClick(const ToolEvent&) override {}
     bool Key(const QKeyEvent& event) override;
     bool ShowsOverlay() const override { return First.has_value() || Hover.OnCorner; }
     void PaintOverlay(QPainter& painter, QImage& screen) const override;
