@@ -255,6 +255,24 @@ ICONS = {
         ".kkkk...........",
         "................",
     ],
+    'measure': [
+        "................",
+        "................",
+        ".k............k.",
+        ".kk..........kk.",
+        ".kkkkkkkkkkkkkk.",
+        ".kk..........kk.",
+        ".k............k.",
+        "................",
+        "kkkkkkkkkkkkkkkk",
+        "kyykyykyykyykyyk",
+        "kyykyykyykyykyyk",
+        "kyyyyyyyyyyyyyyk",
+        "kyyyyyyyyyyyyyyk",
+        "kkkkkkkkkkkkkkkk",
+        "................",
+        "................",
+    ],
 }
 
 
@@ -534,6 +552,21 @@ def icon_wall():
     return c
 
 
+def icon_measure():
+    c = Canvas()
+    # A rule with its marks, and the dimension line it reads off above it.
+    c.rect(0, 16, 32, 28, 'k')
+    c.rect(2, 18, 30, 26, 'y')
+    for x in range(6, 30, 6):
+        c.rect(x, 18, x + 2, 22, 'k')
+    c.rect(2, 4, 4, 14, 'k')
+    c.rect(28, 4, 30, 14, 'k')
+    c.rect(4, 8, 28, 10, 'k')
+    c.polygon([(4, 9), (10, 5), (10, 13)], 'k')
+    c.polygon([(28, 9), (22, 5), (22, 13)], 'k')
+    return c
+
+
 ICONS_2X = {
     'new': icon_new,
     'open': icon_open,
@@ -548,6 +581,7 @@ ICONS_2X = {
     'place': icon_place,
     'select': icon_select,
     'wall': icon_wall,
+    'measure': icon_measure,
 }
 
 

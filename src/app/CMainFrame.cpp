@@ -11,6 +11,7 @@
 #include "app/FrameMenus.h"
 #include "app/FrameStatusBar.h"
 #include "app/SelectionStatusPane.h"
+#include "app/ToolStatusPane.h"
 #include "filecommands/DiskWatch.h"
 #include "filecommands/FileCommandContext.h"
 #include "files/AbsolutePath.h"
@@ -289,6 +290,7 @@ void CMainFrame::UpdateCommandUi()
     ShowMenu(ActiveChild() ? MenuId::Drawing : MenuId::NoDrawing);
     // The selected brick shown is always the active drawing window's.
     StatusPanes->SelectionPane()->Follow(ActiveView());
+    StatusPanes->ToolPane()->Follow(ActiveView());
     const QStringList& recent = Recent.Paths();
     for (const FrameMenus::Entry& entry : MenuSet->Entries()) {
         const int recentIndex = static_cast<int>(entry.Id) - static_cast<int>(CommandId::RecentFile1);

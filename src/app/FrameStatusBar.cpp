@@ -2,6 +2,7 @@
 
 #include "app/FrameStatusBar.h"
 #include "app/SelectionStatusPane.h"
+#include "app/ToolStatusPane.h"
 
 #include "render/ViewZoom.h"
 #include "view/CPlintharView.h"
@@ -13,6 +14,8 @@
 FrameStatusBar::FrameStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar"));
+    ToolSays = new ToolStatusPane(this);
+    addPermanentWidget(ToolSays);
     Selection = new SelectionStatusPane(this);
     addPermanentWidget(Selection);
     Zoom = new QLabel(this);

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's status bar: the message pane with its idle text "Ready",
-// the selected brick, the zoom of the active drawing window, then the CAP, NUM
+// what the current tool says (only while it says something), the selected brick, the zoom of the active drawing window, then the CAP, NUM
 // and SCRL indicators.
 
 #include <QMetaObject>
@@ -9,6 +9,7 @@
 
 class QLabel;
 class SelectionStatusPane;
+class ToolStatusPane;
 class CPlintharView;
 
 class FrameStatusBar : public QStatusBar {
@@ -20,6 +21,8 @@ public:
 
     QLabel* Indicator(int index) const; // 0 CAP, 1 NUM, 2 SCRL
     SelectionStatusPane* SelectionPane() const { return Selection; }
+    // What the active window's tool says; hidden while it says nothing.
+    ToolStatusPane* ToolPane() const { return ToolSays; }
     // Lit indicators show dark text, unlit ones grey.
     void SetLockState(int index, bool on);
 
@@ -33,6 +36,7 @@ protected:
 
 private:
     SelectionStatusPane* Selection;
+    ToolStatusPane* ToolSays;
     QLabel* Indicators[3];
     QLabel* Zoom;
     QPointer<CPlintharView> ZoomedView;

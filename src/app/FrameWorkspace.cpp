@@ -40,6 +40,7 @@ constexpr ToolbarButton ToolButtons[] = {
     {CommandId::ToolPlace, "place"},
     {CommandId::ToolSelect, "select"},
     {CommandId::ToolWall, "wall"},
+    {CommandId::ToolMeasure, "measure"},
 };
 
 QAction* CustomizeAction(QObject* parent, CMainFrame* frame)

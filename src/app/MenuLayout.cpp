@@ -59,7 +59,7 @@ std::vector<MenuPopup> DrawingMenu()
          {ToolbarsPopup(), Cmd(C::StatusBar), LookPopup(), Cmd(C::ActiveLayerOnly),
           Cmd(C::AllLayers), Cmd(C::ActiveLayerPlusOne), Cmd(C::ActiveLayerPlusTwo), Separator(),
           Cmd(C::ZoomIn), Cmd(C::ZoomOut), Cmd(C::ActualSize), Cmd(C::FitDrawing)}},
-        {"&Tools", {Cmd(C::ToolPlace), Cmd(C::ToolSelect), Cmd(C::ToolWall)}},
+        {"&Tools", {Cmd(C::ToolPlace), Cmd(C::ToolSelect), Cmd(C::ToolWall), Cmd(C::ToolMeasure)}},
         {"&Window", {Cmd(C::NewWindow), Cmd(C::WindowManager)}},
         {"Plinthar",
          {Cmd(C::ChooseLayer), Cmd(C::CountBricks), Cmd(C::CheckOverlaps), Separator(), Cmd(C::LayWall), Cmd(C::LayPavement),

@@ -51,6 +51,7 @@ enum class CommandId : int {
     ToolPlace = 32860,
     ToolSelect = 32861,
     ToolWall = 32862,
+    ToolMeasure = 32863,
     // Commands on the group of bricks the Select tool chose.
     SelectSameStyle = 32870,
     InvertSelection = 32871,

@@ -433,7 +433,10 @@ void CPlintharView::SetTool(ToolKind kind)
     if (kind == ToolKind::Place)
         SetGroup({});
     UpdateOverlay();
+    SayToolStatus();
 }
+
+void CPlintharView::SayToolStatus() { emit ToolStatusChanged(CurrentTool().StatusText()); }
 
 void CPlintharView::UpdateOverlay()
 {

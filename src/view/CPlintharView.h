@@ -107,6 +107,8 @@ public:
     // Puts the current tool down (its gesture ends) and takes up `kind`.
     // Taking up Place lets go of the group, whose keys are the Select tool's.
     void SetTool(ToolKind kind);
+    // Tells the status bar what the current tool says now.
+    void SayToolStatus();
     // Shows the overlays (the group's frame, the tool's) anew over the
     // picture as it is, without painting the scene.
     void UpdateOverlay();
@@ -187,6 +189,8 @@ signals:
     void ZoomChanged(double factor);
     // The group of chosen bricks changed.
     void GroupChanged();
+    // What the current tool says for the status bar changed; empty when it says nothing.
+    void ToolStatusChanged(const QString& text);
     // A line for the status bar: which file a command could not open or write, and why.
     void StatusText(const QString& text);
 

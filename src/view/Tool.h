@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QString>
 #include <Qt>
 
 class QImage;
@@ -50,4 +51,8 @@ public:
     virtual void PaintOverlay(QPainter&, QImage&) const {}
     // Another tool takes over: a gesture under way ends without effect.
     virtual void PutDown() {}
+    // The tool is taken up.
+    virtual void TakeUp() {}
+    // What the status bar says for the tool while it is in use; empty for none.
+    virtual QString StatusText() const { return {}; }
 };

@@ -1,5 +1,6 @@
 #include "view/ToolBox.h"
 
+#include "view/MeasureTool.h"
 #include "view/PlaceTool.h"
 #include "view/SelectTool.h"
 #include "view/WallTool.h"
@@ -23,6 +24,7 @@ constexpr ToolRow Rows[] = {
     {ToolKind::Place, CommandId::ToolPlace, &Make<PlaceTool>},
     {ToolKind::Select, CommandId::ToolSelect, &Make<SelectTool>},
     {ToolKind::Wall, CommandId::ToolWall, &Make<WallTool>},
+    {ToolKind::Measure, CommandId::ToolMeasure, &Make<MeasureTool>},
 };
 static_assert(std::size(Rows) == ToolKindCount);
 
@@ -42,6 +44,7 @@ bool ToolBox::Use(ToolKind kind)
         return false;
     Current().PutDown();
     Using = kind;
+    Current().TakeUp();
     return true;
 }
 

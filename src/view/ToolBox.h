@@ -12,8 +12,8 @@ class CPlintharView;
 class Tool;
 
 // The tools a drawing window offers.
-enum class ToolKind { Place, Select, Wall };
-inline constexpr int ToolKindCount = 3;
+enum class ToolKind { Place, Select, Wall, Measure };
+inline constexpr int ToolKindCount = 4;
 
 class ToolBox {
 public:
@@ -27,7 +27,7 @@ public:
     // when `kind` is in use already.
     bool Use(ToolKind kind);
 
-    // The tool a command takes up (ToolPlace, ToolSelect, ToolWall), if it is a tool's.
+    // The tool a command takes up (ToolPlace, ToolSelect, ToolWall, ToolMeasure), if it is a tool's.
     static std::optional<ToolKind> OfCommand(CommandId id);
 
 private:

@@ -70,7 +70,7 @@ TEST_F(MenuTest, DrawingWindowShowsMenu130WithEveryEntryInOrder)
          {">&Toolbars and Docking Windows", "&Status Bar", ">&Application Look", "Active Layer Only",
           "All Layers", "Active Layer +1 Lower layer ", "Active Layer +2 Lower layer ", "-",
           "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "Actual Si&ze\tCtrl+0", "&Fit Drawing\tCtrl+9"}},
-        {"&Tools", {"&Place\tF3", "&Select\tF4", "&Wall\tF5"}},
+        {"&Tools", {"&Place\tF3", "&Select\tF4", "&Wall\tF5", "&Measure\tShift+F5"}},
         {"&Window", {"&New Window", "&Windows..."}},
         {"Plinthar",
          {"&Choose Layer", "Count &Bricks", "Check &Overlaps", "-", "Lay &Wall...", "Lay &Pavement...", "&Next Course\tCtrl+Shift+N",
