@@ -115,7 +115,10 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
         write = [&image](QIODevice& out) { return WritePng(image, out); };
     } else {
         // Vectors are painted straight into the file.
-        write = [&](QIODevice& out) { return WriteVectorPicture(format, scene, out, report); };
+        write = [&](QIODevice& out) {
+            return options.View ? WriteOrthoPdf(options, view, settings, out)
+                                : WriteVectorPicture(format, scene, out, report);
+        };
     }
     QString reason;
     const SaveResult saved = SaveToPath(options.OutPath, write, PipeWait::ForReader, &reason);

@@ -6,21 +6,56 @@
 #include "model/SharedSettings.h"
 #include "render/OrthoView.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
-QImage PaintOrthoPicture(const CommandLineOptions& options, const DrawingState& view,
-                         const SharedSettings& settings)
+namespace {
+
+// Paints the picture onto a device of `factor` device pixels a picture pixel.
+void PaintOrtho(QPainter& painter, const CommandLineOptions& options, const DrawingState& view,
+                const SharedSettings& settings, int factor)
 {
     const OrthoKind kind = options.View.value_or(OrthoKind::Front);
     const SlotRange shown = OrthoSlots(view.ViewMode, settings.ActiveLayer());
     const OrthoExtent extent = OrthoDrawingExtent(view.Layers(), view.TheBrickTypes, shown, kind);
-    const OrthoFrame frame = options.ScaleDenominator
-                                 ? CentredOrthoFrame(extent, options.Size, PixelsPerMmAtScale(*options.ScaleDenominator))
-                                 : FitOrthoFrame(extent, options.Size, OrthoFitMargin);
+    const QSize size = options.Size * factor;
+    const OrthoFrame frame =
+        options.ScaleDenominator
+            ? CentredOrthoFrame(extent, size, factor * PixelsPerMmAtScale(*options.ScaleDenominator))
+            : FitOrthoFrame(extent, size, factor * OrthoFitMargin);
+    PaintOrthoView(painter, size, {view.Layers(), view.TheBrickTypes, shown, kind, frame, factor});
+}
+
+} // namespace
+
+QImage PaintOrthoPicture(const CommandLineOptions& options, const DrawingState& view,
+                         const SharedSettings& settings)
+{
     QImage image(options.Size, QImage::Format_RGB32);
     if (image.isNull())
         return image;
     QPainter painter(&image);
-    PaintOrthoView(painter, options.Size, {view.Layers(), view.TheBrickTypes, shown, kind, frame});
+    PaintOrtho(painter, options, view, settings, 1);
     return image;
+}
+
+bool WriteOrthoPdf(const CommandLineOptions& options, const DrawingState& view, const SharedSettings& settings,
+                   QIODevice& out)
+{
+    constexpr int factor = OrthoPdfResolution / 96;
+    QPdfWriter pdf(&out);
+    pdf.setCreator(QStringLiteral("Plinthar"));
+    pdf.setTitle(QStringLiteral("Plinthar"));
+    pdf.setResolution(OrthoPdfResolution);
+    const QSizeF mm(options.Size.width() * 25.4 / 96, options.Size.height() * 25.4 / 96);
+    const QPageSize page(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter)))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    PaintOrtho(painter, options, view, settings, factor);
+    return painter.end();
 }

@@ -71,8 +71,9 @@ void PaintOrthoView(QPainter& painter, QSize window, const OrthoScene& scene)
         // The outline is the face's own edge pixels, so a face keeps its size
         // and the mortar between two faces stays as wide as it is.
         painter.fillRect(face.Pixels, QColor::fromRgb(OrthoOutlineOf(fill)));
-        if (face.Pixels.width() > 2 && face.Pixels.height() > 2)
-            painter.fillRect(face.Pixels.adjusted(1, 1, -1, -1), QColor::fromRgb(fill));
+        const int w = scene.OutlineWidth;
+        if (face.Pixels.width() > 2 * w && face.Pixels.height() > 2 * w)
+            painter.fillRect(face.Pixels.adjusted(w, w, -w, -w), QColor::fromRgb(fill));
     }
     painter.restore();
 }

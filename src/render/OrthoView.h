@@ -21,6 +21,9 @@ struct OrthoScene {
     SlotRange Slots; // the layers shown (OrthoSlots)
     OrthoKind Kind = OrthoKind::Front;
     OrthoFrame Frame;
+    // The outline's width in device pixels: more than 1 on a device finer
+    // than the screen, so a page shows the edge a window does.
+    int OutlineWidth = 1;
 };
 
 // The window pixels a face covers: its edges rounded to the nearest pixel

@@ -7,6 +7,8 @@
 #include "render/OrthoPalette.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,7 +43,7 @@ TEST(ViewOption, RefusedWhereTheyCannotApply)
         {{"--render", "a.png", "--scale", "1:10"}, "--scale needs --view front, back, left, right or plan"},
         {{"--render", "a.png", "--view", "planometric", "--scale", "1:10"}, "--scale needs --view"},
         {{"--render", "a.png", "--view", "front", "--scale", "10"}, "--scale: expected a scale 1:N"},
-        {{"--render", "a.pdf", "--view", "front"}, "written as PNG only"},
+        {{"--render", "a.svg", "--view", "front"}, "written as PNG or PDF only"},
         {{"--render", "a.png", "--view", "plan", "--zoom", "2"}, "--zoom does not apply to an elevation"},
         {{"--render", "a.png", "--view", "left", "--offset", "1,1"}, "--offset does not apply"},
         {{"--count", "--view", "front", "w.drw"}, "--view does not apply to --count"},
@@ -130,6 +132,38 @@ TEST_F(ViewRender, WithoutAScaleTheDrawingFillsThePictureWithinTheMargin)
             }
     EXPECT_EQ(left, 20);
     EXPECT_EQ(right, 579);
+}
+
+// Read back with the PDF tools: the page is 400 x 200 px at 96 an inch (300 x
+// 150 pt), and rasterised at 254 dots an inch (10 a millimetre) a 215 mm
+// brick at 1:10 is 215 dots long.
+TEST_F(ViewRender, PdfAtOneToTenMeasuresTheBrick21AndAHalfMillimetresLong)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdftoppm.isEmpty() || pdfinfo.isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = Dir.filePath("front.pdf");
+    const Outcome run = Plinthar({"--render", pdf, "--view", "front", "--scale", "1:10", "--size", "400x200", Wall});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Page size:       300 x 150 pts"));
+
+    QProcess raster;
+    raster.start(pdftoppm, {"-r", "254", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", pdf,
+                            Dir.filePath("page")});
+    ASSERT_TRUE(raster.waitForFinished(30000));
+    const QImage page(Dir.filePath("page.png"));
+    ASSERT_EQ(page.size(), QSize(1059, 530)) << "10.58 x 5.29 cm";
+    // 10 dots a mm; the lower course spans 0 to 65 mm below the middle of the bed joint.
+    const std::vector<int> widths = RunWidths(page, 265 + 40);
+    int whole = 0;
+    for (int w : widths)
+        whole += w >= 214 && w <= 216;
+    EXPECT_GE(whole, 2) << "faces " << widths.size();
 }
 
 TEST_F(ViewRender, NamingThePlanometricViewWritesTodaysFileByteForByte)

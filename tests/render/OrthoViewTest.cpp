@@ -189,6 +189,19 @@ TEST(OrthoView, EachFaceIsOutlinedOnePixelDarkerInsideItsOwnEdge)
         EXPECT_EQ(image.pixel(p), outline) << p.x() << "," << p.y();
     EXPECT_EQ(image.pixel(147, 284), OrthoFillOf(0));
     EXPECT_EQ(image.pixel(145, 284), OrthoMortar);
+
+    // A finer device's wider outline stays inside the face too.
+    const Layer wall = StretcherWall();
+    const BrickStyleList styles = SixStyles();
+    QImage wide(800, 400, QImage::Format_RGB32);
+    QPainter painter(&wide);
+    PaintOrthoView(painter, wide.size(), {wall, styles, {0, 1}, OrthoKind::Front, {0.5, {200, 300}}, 3});
+    painter.end();
+    EXPECT_EQ(RowRuns(wide, 284), RowRuns(image, 284));
+    EXPECT_EQ(wide.pixel(148, 284), outline);
+    EXPECT_EQ(wide.pixel(149, 284), OrthoFillOf(0));
+    EXPECT_EQ(wide.pixel(251, 284), outline);
+    EXPECT_EQ(wide.pixel(250, 284), OrthoFillOf(0));
 }
 
 TEST(OrthoView, PaletteFillsAreDistinctAndStyleIdsWrapRoundThem)
