@@ -200,7 +200,8 @@ void BM_OnePaintScene(benchmark::State& state)
 BENCHMARK(BM_OnePaintScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The front elevation of the same drawing in the same window, fitted so that
-// every brick is in it: the sort of the faces grows with the whole drawing.
+// every brick is in it, in bands on every core as the planometric paint:
+// the sort of the faces grows with the whole drawing.
 void BM_PaintElevation(benchmark::State& state)
 {
     ClickFixture fixture(int(state.range(0)));
@@ -210,9 +211,8 @@ void BM_PaintElevation(benchmark::State& state)
         OrthoDrawingExtent(view.Layers(), view.TheBrickTypes, shown, OrthoKind::Front), BenchClientSize, 20);
     QImage image(BenchClientSize, QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter painter(&image);
-        PaintOrthoView(painter, BenchClientSize, {view.Layers(), view.TheBrickTypes, shown, OrthoKind::Front, frame});
-        painter.end();
+        PaintOrthoImage(image, {view.Layers(), view.TheBrickTypes, shown, OrthoKind::Front, frame},
+                        PaintThreadCount());
         benchmark::ClobberMemory();
     }
 }

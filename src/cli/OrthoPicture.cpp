@@ -5,6 +5,7 @@
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 #include "render/OrthoView.h"
+#include "render/SceneBands.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,9 +14,9 @@
 
 namespace {
 
-// Paints the picture onto a device of `factor` device pixels a picture pixel.
-void PaintOrtho(QPainter& painter, const CommandLineOptions& options, const DrawingState& view,
-                const SharedSettings& settings, int factor)
+// The scene of the picture on a device of `factor` device pixels a picture pixel.
+OrthoScene SceneOf(const CommandLineOptions& options, const DrawingState& view, const SharedSettings& settings,
+                   int factor)
 {
     const OrthoKind kind = options.View.value_or(OrthoKind::Front);
     const SlotRange shown = OrthoSlots(view.ViewMode, settings.ActiveLayer());
@@ -25,7 +26,7 @@ void PaintOrtho(QPainter& painter, const CommandLineOptions& options, const Draw
         options.ScaleDenominator
             ? CentredOrthoFrame(extent, size, factor * PixelsPerMmAtScale(*options.ScaleDenominator))
             : FitOrthoFrame(extent, size, factor * OrthoFitMargin);
-    PaintOrthoView(painter, size, {view.Layers(), view.TheBrickTypes, shown, kind, frame, factor});
+    return {view.Layers(), view.TheBrickTypes, shown, kind, frame, factor};
 }
 
 } // namespace
@@ -36,8 +37,7 @@ QImage PaintOrthoPicture(const CommandLineOptions& options, const DrawingState& 
     QImage image(options.Size, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    PaintOrtho(painter, options, view, settings, 1);
+    PaintOrthoImage(image, SceneOf(options, view, settings, 1), PaintThreadCount());
     return image;
 }
 
@@ -56,6 +56,6 @@ bool WriteOrthoPdf(const CommandLineOptions& options, const DrawingState& view, 
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    PaintOrtho(painter, options, view, settings, factor);
+    PaintOrthoView(painter, options.Size * factor, SceneOf(options, view, settings, factor));
     return painter.end();
 }

@@ -9,8 +9,11 @@
 #include "render/OrthoKind.h"
 
 #include <QRect>
+#include <QRgb>
 #include <QSize>
+#include <vector>
 
+class QImage;
 class QPainter;
 class Layer;
 class BrickStyleList;
@@ -30,5 +33,20 @@ struct OrthoScene {
 // boundary, at least one pixel each way.
 QRect OrthoFaceRect(const OrthoFrame& frame, const OrthoFace& face);
 
+// One face as it is painted: its pixels, fill and outline colours.
+struct OrthoPaintFace {
+    QRect Pixels;
+    QRgb Fill = 0;
+    QRgb Outline = 0;
+};
+
+// The faces that reach into a window of `window` pixels, farthest first:
+// painted in this order, each over the ones before it, the nearer hide the farther.
+std::vector<OrthoPaintFace> OrthoFacesFarToNear(QSize window, const OrthoScene& scene);
+
 // Paints the window of `window` pixels onto `painter`, background first.
 void PaintOrthoView(QPainter& painter, QSize window, const OrthoScene& scene);
+// The same pixels straight into `image`, in row bands on `threads` threads
+// (see RunOnRowBands); images of another format or pixel ratio than a
+// 32-bit window's go through PaintOrthoView.
+void PaintOrthoImage(QImage& image, const OrthoScene& scene, int threads);

@@ -275,3 +275,31 @@ TEST(OrthoView, ExtentOfEachViewAndTheFitThatShowsItWithinTheMargin)
     EXPECT_EQ(OrthoDrawingExtent(wall, styles, {1, 1}, OrthoKind::Front).MinAlong, 4);
     EXPECT_TRUE(OrthoDrawingExtent(wall, styles, {2, 1}, OrthoKind::Front).Empty);
 }
+
+TEST(OrthoView, StraightIntoTheImageInBandsMatchesThePainterPixelForPixel)
+{
+    const BrickStyleList styles = SixStyles();
+    const OrthoKind kinds[] = {OrthoKind::Front, OrthoKind::Back, OrthoKind::Left, OrthoKind::Right, OrthoKind::Plan};
+    // The second frame pushes faces over the window's edges on every side.
+    const OrthoFrame frames[] = {{0.5, {300, 300}}, {3.0, {-200, 250}}};
+    for (Layer (*drawing)() : {StretcherWall, EnglishCorner}) {
+        const Layer layers = drawing();
+        for (const OrthoKind kind : kinds)
+            for (const OrthoFrame& frame : frames)
+                for (const int outline : {1, 3}) {
+                    const OrthoScene scene{layers, styles, {0, 1}, kind, frame, outline};
+                    QImage painted(640, 360, QImage::Format_RGB32);
+                    {
+                        QPainter painter(&painted);
+                        PaintOrthoView(painter, painted.size(), scene);
+                    }
+                    for (const int threads : {1, 4}) {
+                        QImage direct(640, 360, QImage::Format_RGB32);
+                        direct.fill(0xFF000000);
+                        PaintOrthoImage(direct, scene, threads);
+                        EXPECT_EQ(direct, painted) << int(kind) << " scale " << frame.Scale << " outline "
+                                                   << outline << " threads " << threads;
+                    }
+                }
+    }
+}
