@@ -206,7 +206,7 @@ void BM_PaintElevation(benchmark::State& state)
 {
     ClickFixture fixture(int(state.range(0)));
     const DrawingState& view = fixture.View.State();
-    const SlotRange shown = OrthoSlots(view.ViewMode, fixture.Settings.ActiveLayer());
+    const SlotRange shown = OrthoSlots(view.Layers(), view.ViewMode, fixture.Settings.ActiveLayer());
     const OrthoFrame frame = FitOrthoFrame(
         OrthoDrawingExtent(view.Layers(), view.TheBrickTypes, shown, OrthoKind::Front), BenchClientSize, 20);
     QImage image(BenchClientSize, QImage::Format_RGB32);

@@ -19,7 +19,7 @@ OrthoScene SceneOf(const CommandLineOptions& options, const DrawingState& view, 
                    int factor)
 {
     const OrthoKind kind = options.View.value_or(OrthoKind::Front);
-    const SlotRange shown = OrthoSlots(view.ViewMode, settings.ActiveLayer());
+    const SlotRange shown = OrthoSlots(view.Layers(), view.ViewMode, settings.ActiveLayer());
     const OrthoExtent extent = OrthoDrawingExtent(view.Layers(), view.TheBrickTypes, shown, kind);
     const QSize size = options.Size * factor;
     const OrthoFrame frame =

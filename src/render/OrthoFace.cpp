@@ -57,7 +57,7 @@ OrthoFace OrthoFaceOf(OrthoKind kind, const OrthoBox& b)
     return {b.MinX, b.MaxX, b.MinY, b.MaxY, b.MaxUp};
 }
 
-SlotRange OrthoSlots(std::int32_t viewMode, std::int32_t activeLayer)
+SlotRange OrthoSlots(const Layer& layers, std::int32_t viewMode, std::int32_t activeLayer)
 {
-    return ViewModeSlots(viewMode, activeLayer);
+    return ViewModeSlots(viewMode, ActiveLayerOfScene(layers, activeLayer, viewMode).Layers);
 }

@@ -40,9 +40,10 @@ OrthoBox OrthoBoxOf(const BrickStyle& style, const PlacedBrick& brick, std::int6
 
 OrthoFace OrthoFaceOf(OrthoKind kind, const OrthoBox& box);
 
-// The slots that a view of `viewMode` with `activeLayer` shows, as the
-// planometric picture chooses them.
-SlotRange OrthoSlots(std::int32_t viewMode, std::int32_t activeLayer);
+// The slots that a view of `viewMode` with ActiveLayer `activeLayer` shows, as
+// the planometric picture chooses them (an active layer naming an empty slot
+// counts as 0, as there).
+SlotRange OrthoSlots(const Layer& layers, std::int32_t viewMode, std::int32_t activeLayer);
 
 // Calls visit(face, brick) for every brick of slots range.First..range.Last
 // whose style the catalogue holds, lower slots first, each in list order.

@@ -303,3 +303,19 @@ TEST(OrthoView, StraightIntoTheImageInBandsMatchesThePainterPixelForPixel)
                 }
     }
 }
+
+TEST(OrthoView, ShowsTheLayersThePlanometricPictureWouldShow)
+{
+    const Layer wall = StretcherWall();
+    struct Case {
+        std::int32_t viewMode, activeLayer;
+        SlotRange shown;
+    };
+    const Case cases[] = {
+        {0, 1, {0, 49}}, {1, 1, {1, 1}}, {1, 0, {0, 0}}, {2, 1, {0, 1}},
+        // Slot 7 holds no layer: the picture counts from layer 0 instead.
+        {1, 7, {0, 0}},  {0, 7, {0, 49}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OrthoSlots(wall, c.viewMode, c.activeLayer), c.shown) << c.viewMode << " " << c.activeLayer;
+}
