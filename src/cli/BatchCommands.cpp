@@ -116,8 +116,10 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
     } else {
         // Vectors are painted straight into the file.
         write = [&](QIODevice& out) {
-            return options.View ? WriteOrthoPdf(options, view, settings, out)
-                                : WriteVectorPicture(format, scene, out, report);
+            if (!options.View)
+                return WriteVectorPicture(format, scene, out, report);
+            return format == PictureFormat::Pdf ? WriteOrthoPdf(options, view, settings, out)
+                                                : WriteOrthoSvg(options, view, settings, out);
         };
     }
     QString reason;

@@ -344,8 +344,6 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
     // picture's panel, labels, grid or zoom.
     if (options.ScaleDenominator && !options.View)
         return Failure(QStringLiteral("--scale needs --view front, back, left, right or plan"));
-    if (options.View && PictureFormatOf(options.OutPath) == PictureFormat::Svg)
-        return Failure(QStringLiteral("--view: elevations and the plan are written as PNG or PDF only"));
     if (options.View)
         for (const QString& option : given)
             if (PlanometricOnlyOptions.contains(option))
@@ -401,9 +399,9 @@ QString UsageText()
         "      true size, the nearer hiding the farther, a colour per style, on light\n"
         "      grey mortar. --scale 1:N draws it at 1:N at 96 pixels an inch, centred;\n"
         "      without it the drawing is fitted to the picture. --view planometric (the\n"
-        "      default) is the picture above. Elevations and the plan are written as\n"
-        "      PNG or PDF only; the PDF page is WxH pixels at 96 an inch, so that 1:N\n"
-        "      is true on paper (a 215 mm brick at 1:10 measures 21.5 mm).\n"
+        "      default) is the picture above. As PDF or SVG an elevation or the plan\n"
+        "      is WxH pixels at 96 an inch, so that 1:N is true on paper (a 215 mm\n"
+        "      brick at 1:10 measures 21.5 mm).\n"
         "  plinthar --count [--styles STYLEFILE] [--active-layer N] DRAWING\n"
         "      Write the brick count report to standard output (UTF-8, CR LF).\n"
         "  plinthar --count --csv [--waste PERCENT] [--mortar MM] [--by-layer]\n"

@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -55,6 +56,25 @@ bool WriteOrthoPdf(const CommandLineOptions& options, const DrawingState& view, 
         return false;
     QPainter painter;
     if (!painter.begin(&pdf))
+        return false;
+    PaintOrthoView(painter, options.Size * factor, SceneOf(options, view, settings, factor));
+    return painter.end();
+}
+
+bool WriteOrthoSvg(const CommandLineOptions& options, const DrawingState& view, const SharedSettings& settings,
+                   QIODevice& out)
+{
+    // The same fine grid as the PDF's, drawn into a view box of the picture's
+    // size in CSS pixels.
+    constexpr int factor = OrthoPdfResolution / 96;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setResolution(96);
+    svg.setSize(options.Size);
+    svg.setViewBox(QRect(QPoint(0, 0), options.Size * factor));
+    svg.setTitle(QStringLiteral("Plinthar"));
+    QPainter painter;
+    if (!painter.begin(&svg))
         return false;
     PaintOrthoView(painter, options.Size * factor, SceneOf(options, view, settings, factor));
     return painter.end();

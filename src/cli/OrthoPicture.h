@@ -1,6 +1,6 @@
 #pragma once
 // The picture --render paints for --view front, back, left, right or plan, as
-// a PNG or as a PDF page true to the scale.
+// a PNG, or as a PDF page or an SVG true to the scale.
 
 #include "cli/CommandLine.h"
 
@@ -26,4 +26,7 @@ QImage PaintOrthoPicture(const CommandLineOptions& options, const DrawingState& 
 // The same picture as a one-page PDF of options.Size pixels at 96 an inch,
 // so that a face at 1:N measures its length over N on the page.
 bool WriteOrthoPdf(const CommandLineOptions& options, const DrawingState& view, const SharedSettings& settings,
+                   QIODevice& out);
+// And as an SVG of options.Size CSS pixels, 96 an inch, true to the scale as the PDF.
+bool WriteOrthoSvg(const CommandLineOptions& options, const DrawingState& view, const SharedSettings& settings,
                    QIODevice& out);

@@ -1,5 +1,6 @@
 // --render's --view and --scale: the names and scales it takes and refuses,
-// the elevation's picture at 1:10, and the planometric picture unchanged.
+// the elevation's picture at 1:10 as PNG, PDF and SVG, and the planometric
+// picture unchanged.
 
 #include "cli/CommandLine.h"
 #include "RunPlinthar.h"
@@ -8,11 +9,14 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -43,7 +47,6 @@ TEST(ViewOption, RefusedWhereTheyCannotApply)
         {{"--render", "a.png", "--scale", "1:10"}, "--scale needs --view front, back, left, right or plan"},
         {{"--render", "a.png", "--view", "planometric", "--scale", "1:10"}, "--scale needs --view"},
         {{"--render", "a.png", "--view", "front", "--scale", "10"}, "--scale: expected a scale 1:N"},
-        {{"--render", "a.svg", "--view", "front"}, "written as PNG or PDF only"},
         {{"--render", "a.png", "--view", "plan", "--zoom", "2"}, "--zoom does not apply to an elevation"},
         {{"--render", "a.png", "--view", "left", "--offset", "1,1"}, "--offset does not apply"},
         {{"--count", "--view", "front", "w.drw"}, "--view does not apply to --count"},
@@ -164,6 +167,35 @@ TEST_F(ViewRender, PdfAtOneToTenMeasuresTheBrick21AndAHalfMillimetresLong)
     for (int w : widths)
         whole += w >= 214 && w <= 216;
     EXPECT_GE(whole, 2) << "faces " << widths.size();
+}
+
+// The SVG read back: its size in mm over its view box gives each face's length.
+TEST_F(ViewRender, SvgAtOneToTenMeasuresTheBrick21AndAHalfMillimetresLong)
+{
+    const QString path = Dir.filePath("front.svg");
+    const Outcome run = Plinthar({"--render", path, "--view", "front", "--scale", "1:10", "--size", "400x200", Wall});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("<svg width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"\\s+viewBox=\"0 0 ([0-9]+) ([0-9]+)\""))
+            .match(svg);
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_NEAR(size.captured(1).toDouble(), 400 * 25.4 / 96, 0.01);
+    EXPECT_NEAR(size.captured(2).toDouble(), 200 * 25.4 / 96, 0.01);
+    const double mmPerUnit = size.captured(1).toDouble() / size.captured(3).toDouble();
+    // The outlines of style 0's faces, each the whole face.
+    const QString outline = QColor::fromRgb(OrthoOutlineOf(OrthoFillOf(0))).name();
+    const QRegularExpression face(QStringLiteral("<g fill=\"") + outline +
+                                  QStringLiteral("\"[^>]*>\\s*<rect x=\"[0-9]+\" y=\"[0-9]+\" width=\"([0-9]+)\" height=\"([0-9]+)\""));
+    int whole = 0, faces = 0;
+    for (const QRegularExpressionMatch& m : face.globalMatch(svg)) {
+        ++faces;
+        EXPECT_NEAR(m.captured(2).toDouble() * mmPerUnit, 6.5, 0.02) << "65 mm high";
+        whole += std::abs(m.captured(1).toDouble() * mmPerUnit - 21.5) < 0.02;
+    }
+    EXPECT_GE(whole, 2) << "faces " << faces;
 }
 
 TEST_F(ViewRender, NamingThePlanometricViewWritesTodaysFileByteForByte)
