@@ -2,7 +2,7 @@
 // down to the window showing the new picture, Undo of that click, one zoom
 // step of a window of 100,000 bricks, and the Select tool's box over 10,000 of
 // them and its drag of those, against one PaintScene of the same drawing at
-// the same size.
+// the same size; and the front elevation of the same drawing in the same window.
 
 #include "BenchDrawing.h"
 #include "render/BoxSelection.h"
@@ -11,6 +11,7 @@
 #include "platform/FileChooser.h"
 #include "platform/StreamPrompts.h"
 #include "render/BrickIndex.h"
+#include "render/OrthoView.h"
 #include "render/SceneBands.h"
 #include "render/ScenePainter.h"
 #include "render/ViewZoom.h"
@@ -197,6 +198,25 @@ void BM_OnePaintScene(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OnePaintScene)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The front elevation of the same drawing in the same window, fitted so that
+// every brick is in it, in bands on every core as the planometric paint:
+// the sort of the faces grows with the whole drawing.
+void BM_PaintElevation(benchmark::State& state)
+{
+    ClickFixture fixture(int(state.range(0)));
+    const DrawingState& view = fixture.View.State();
+    const SlotRange shown = OrthoSlots(view.Layers(), view.ViewMode, fixture.Settings.ActiveLayer());
+    const OrthoFrame frame = FitOrthoFrame(
+        OrthoDrawingExtent(view.Layers(), view.TheBrickTypes, shown, OrthoKind::Front), BenchClientSize, 20);
+    QImage image(BenchClientSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        PaintOrthoImage(image, {view.Layers(), view.TheBrickTypes, shown, OrthoKind::Front, frame},
+                        PaintThreadCount());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintElevation)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The Select tool's box over 10,000 bricks: press, drag, release, until the
 // window shows their frames.

@@ -6,6 +6,7 @@
 
 #include "cli/BatchFiles.h"
 #include "cli/LayPlanCommand.h"
+#include "cli/OrthoPicture.h"
 #include "edit/BrickCount.h"
 #include "edit/BrickCountCsv.h"
 #include "edit/Overlaps.h"
@@ -103,7 +104,7 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
     QImage image;
     PaintReport report;
     if (format == PictureFormat::Png) {
-        image = PaintPictureImage(scene, 1.0, report);
+        image = options.View ? PaintOrthoPicture(options, view, settings) : PaintPictureImage(scene, 1.0, report);
         if (image.isNull()) {
             prompts.Show(QStringLiteral("Error: not enough memory for a %1x%2 image")
                              .arg(options.Size.width())
@@ -114,7 +115,12 @@ int RunRender(const CommandLineOptions& options, Prompts& prompts)
         write = [&image](QIODevice& out) { return WritePng(image, out); };
     } else {
         // Vectors are painted straight into the file.
-        write = [&](QIODevice& out) { return WriteVectorPicture(format, scene, out, report); };
+        write = [&](QIODevice& out) {
+            if (!options.View)
+                return WriteVectorPicture(format, scene, out, report);
+            return format == PictureFormat::Pdf ? WriteOrthoPdf(options, view, settings, out)
+                                                : WriteOrthoSvg(options, view, settings, out);
+        };
     }
     QString reason;
     const SaveResult saved = SaveToPath(options.OutPath, write, PipeWait::ForReader, &reason);

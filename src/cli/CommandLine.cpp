@@ -101,8 +101,30 @@ std::optional<double> ParseZoomFactor(const QString& text)
     return factor;
 }
 
+ViewName ParseViewName(const QString& text)
+{
+    static const std::pair<const char*, std::optional<OrthoKind>> names[] = {
+        {"front", OrthoKind::Front}, {"back", OrthoKind::Back}, {"left", OrthoKind::Left},
+        {"right", OrthoKind::Right}, {"plan", OrthoKind::Plan},  {"planometric", std::nullopt},
+    };
+    for (const auto& [name, kind] : names)
+        if (text == QLatin1StringView(name))
+            return {true, kind};
+    return {};
+}
+
+std::optional<std::int32_t> ParseScale(const QString& text)
+{
+    if (!text.startsWith(QLatin1StringView("1:")))
+        return std::nullopt;
+    return ParseInteger(text.mid(2), 1, 100000);
+}
+
 namespace {
 
+// The options that shape the planometric picture alone.
+const QStringList PlanometricOnlyOptions = {"--show-grid", "--grid-width", "--offset", "--current-style",
+                                            "--sample-rotation", "--zoom", "--drawing-only", "--background"};
 
 // --render writes the format its file's extension names; any other extension
 // would be a picture under a false name.
@@ -130,7 +152,7 @@ const QList<CommandSpec>& Commands()
         {CliCommand::Render, "--render", true,
          {"--size", "--styles", "--active-layer", "--view-mode", "--show-grid", "--grid-width",
           "--offset", "--current-style", "--sample-rotation", "--zoom",
-          "--drawing-only", "--background"},
+          "--drawing-only", "--background", "--view", "--scale"},
          0, 1},
         {CliCommand::Count, "--count", false,
          {"--styles", "--active-layer", "--csv", "--waste", "--mortar", "--by-layer"}, 1, 1},
@@ -291,6 +313,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         } else if (argument == QLatin1StringView("--zoom")) {
             if (!(options.Zoom = ParseZoomFactor(value)))
                 return invalid("a zoom factor from 1/16 to 8, such as 0.25, 2 or 1/4");
+        } else if (argument == QLatin1StringView("--view")) {
+            const ViewName view = ParseViewName(value);
+            if (!view.Known)
+                return invalid("front, back, left, right, plan or planometric");
+            options.View = view.Kind;
+        } else if (argument == QLatin1StringView("--scale")) {
+            if (!(options.ScaleDenominator = ParseScale(value)))
+                return invalid("a scale 1:N with N from 1 to 100000, such as 1:10");
         } else if (argument == QLatin1StringView("--csv")) {
             options.Csv = true;
         } else if (argument == QLatin1StringView("--by-layer")) {
@@ -310,6 +340,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments)
         if (!entry.Options.contains(option))
             return Failure(option + QLatin1StringView(command ? " does not apply to " : " needs ") +
                            QLatin1StringView(command ? command->Name : "a command such as --render"));
+    // An elevation or plan is drawn to scale, with none of the planometric
+    // picture's panel, labels, grid or zoom.
+    if (options.ScaleDenominator && !options.View)
+        return Failure(QStringLiteral("--scale needs --view front, back, left, right or plan"));
+    if (options.View)
+        for (const QString& option : given)
+            if (PlanometricOnlyOptions.contains(option))
+                return Failure(option + QStringLiteral(" does not apply to an elevation or the plan"));
     // The allowance, the rows and the mortar are the CSV's; the text report has
     // no place for them.
     if (options.WastePercent && !options.Csv)
@@ -345,6 +383,9 @@ QString UsageText()
         "           [--view-mode N] [--show-grid] [--grid-width MM] [--offset DX,DY]\n"
         "           [--current-style N] [--sample-rotation CODE] [--zoom F]\n"
         "           [--drawing-only] [--background white] [DRAWING]\n"
+        "  plinthar --render OUT.png --view front|back|left|right|plan [--scale 1:N]\n"
+        "           [--size WxH] [--styles STYLEFILE] [--active-layer N] [--view-mode N]\n"
+        "           [DRAWING]\n"
         "      Paint the drawing as a window of WxH pixels (default 1280x800) shows it\n"
         "      and write the picture as a PNG. View mode 0 to 3, grid width 0 to 46340,\n"
         "      orientation code 0 to 23, zoom factor 1/16 to 8 (0.25, 2 or 1/4; 1 is\n"
@@ -352,6 +393,15 @@ QString UsageText()
         "      OUT.svg or OUT.pdf (in any letter case) writes the same picture as SVG or\n"
         "      PDF vectors instead. --drawing-only leaves out the sample panel, the\n"
         "      labels and the debug overlay; --background white paints on white.\n"
+        "      --view front, back, left or right paints that elevation (the viewer\n"
+        "      looking towards higher Y, lower Y, higher X or lower X), --view plan the\n"
+        "      plan from above, north up: each brick's face towards the viewer to its\n"
+        "      true size, the nearer hiding the farther, a colour per style, on light\n"
+        "      grey mortar. --scale 1:N draws it at 1:N at 96 pixels an inch, centred;\n"
+        "      without it the drawing is fitted to the picture. --view planometric (the\n"
+        "      default) is the picture above. As PDF or SVG an elevation or the plan\n"
+        "      is WxH pixels at 96 an inch, so that 1:N is true on paper (a 215 mm\n"
+        "      brick at 1:10 measures 21.5 mm).\n"
         "  plinthar --count [--styles STYLEFILE] [--active-layer N] DRAWING\n"
         "      Write the brick count report to standard output (UTF-8, CR LF).\n"
         "  plinthar --count --csv [--waste PERCENT] [--mortar MM] [--by-layer]\n"

@@ -3,6 +3,7 @@
 // from the argument list, and the usage and version texts.
 
 #include "cli/LayOptions.h"
+#include "render/OrthoKind.h"
 
 #include <QPoint>
 #include <QSize>
@@ -32,6 +33,10 @@ struct CommandLineOptions {
     // The window's zoom, from 1/16 to 8; unset is Actual Size.
     std::optional<double> Zoom;
     bool ShowGrid = false;
+    // --view: an elevation or the plan in place of the planometric picture
+    // (unset), drawn at 1:ScaleDenominator or, unset, fitted to the picture.
+    std::optional<OrthoKind> View;
+    std::optional<std::int32_t> ScaleDenominator;
     // The picture of --render: the drawing alone, and on white.
     bool DrawingOnly = false;
     bool WhiteBackground = false;
@@ -59,6 +64,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 // A zoom factor written as a decimal ("0.25", "2") or a fraction ("1/4"),
 // from 1/16 to 8; none for anything else.
 std::optional<double> ParseZoomFactor(const QString& text);
+
+// The view named by --view: none for "planometric", which is today's picture.
+struct ViewName {
+    bool Known = false;
+    std::optional<OrthoKind> Kind;
+};
+ViewName ParseViewName(const QString& text);
+// "1:N" with N a whole number from 1 to 100000.
+std::optional<std::int32_t> ParseScale(const QString& text);
 
 QString UsageText();
 QString VersionText();
