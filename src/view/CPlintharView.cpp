@@ -209,6 +209,8 @@ PaintReport CPlintharView::PaintScene()
 {
     if (Painting)
         return {};
+    if (Ortho)
+        return PaintOrthoBuffer();
     PaintReport report;
     {
         const QScopedValueRollback painting(Painting, true);
@@ -278,7 +280,8 @@ void CPlintharView::paintEvent(QPaintEvent*)
     QPainter screen(this);
     if (BackBuffer.isNull())
         screen.fillRect(rect(), Qt::black);
-    else if (ChosenBricks.IsEmpty() && !CurrentTool().ShowsOverlay())
+    // The group's frames and the tools' overlays are drawn in planometric places.
+    else if (Ortho || (ChosenBricks.IsEmpty() && !CurrentTool().ShowsOverlay()))
         screen.drawImage(0, 0, BackBuffer);
     else
         screen.drawImage(0, 0, WithOverlays());
@@ -339,14 +342,20 @@ ToolEvent CPlintharView::ToolEventOf(const QSinglePointEvent& event) const
 void CPlintharView::mousePressEvent(QMouseEvent* event)
 {
     const Action action(*this, ActionKind::Mouse);
-    CurrentTool().Press(ToolEventOf(*event));
+    if (Ortho)
+        OrthoPress(*event);
+    else
+        CurrentTool().Press(ToolEventOf(*event));
     QWidget::mousePressEvent(event);
 }
 
 void CPlintharView::mouseReleaseEvent(QMouseEvent* event)
 {
     const Action action(*this, ActionKind::Mouse);
-    CurrentTool().Release(ToolEventOf(*event));
+    if (Ortho)
+        OrthoRelease(*event);
+    else
+        CurrentTool().Release(ToolEventOf(*event));
     if (event->button() != Qt::LeftButton)
         QWidget::mouseReleaseEvent(event);
 }
@@ -354,7 +363,8 @@ void CPlintharView::mouseReleaseEvent(QMouseEvent* event)
 void CPlintharView::mouseMoveEvent(QMouseEvent* event)
 {
     const Action action(*this, ActionKind::Mouse);
-    CurrentTool().Move(ToolEventOf(*event));
+    if (!Ortho)
+        CurrentTool().Move(ToolEventOf(*event));
     QWidget::mouseMoveEvent(event);
 }
 
@@ -362,7 +372,10 @@ void CPlintharView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const Action action(*this, ActionKind::Mouse);
     // The second press of a double click is a press, as the base class makes it.
-    CurrentTool().DoubleClick(ToolEventOf(*event));
+    if (Ortho)
+        OrthoPress(*event);
+    else
+        CurrentTool().DoubleClick(ToolEventOf(*event));
     QWidget::mousePressEvent(event);
 }
 
@@ -370,7 +383,7 @@ void CPlintharView::wheelEvent(QWheelEvent* event)
 {
     ToolEvent turn = ToolEventOf(*event);
     turn.WheelAngle = event->angleDelta().y();
-    if (CurrentTool().Wheel(turn)) {
+    if (!Ortho && CurrentTool().Wheel(turn)) {
         event->accept();
         return;
     }
@@ -459,6 +472,12 @@ void CPlintharView::ZoomAbout(double factor, QPointF windowPoint)
     const double allowed = ViewZoom(factor, {}).Factor();
     if (allowed == Zoom)
         return;
+    if (Ortho) {
+        // The face plane's origin moves instead; the shared offsets stay.
+        OrthoPan = windowPoint - (windowPoint - OrthoPan) * (allowed / Zoom);
+        SetZoomFactor(allowed);
+        return;
+    }
     // The scene's origin moves so that the point under the pointer stays: the
     // offsets (which every window shares) take the move, to the nearest pixel.
     const QPointF origin = CurrentZoom().Origin();
@@ -475,6 +494,8 @@ void CPlintharView::ZoomAbout(double factor, QPointF windowPoint)
 void CPlintharView::keyPressEvent(QKeyEvent* event)
 {
     const Action action(*this, ActionKind::Key);
+    if (Ortho && OrthoKey(*event))
+        return;
     if (CurrentTool().Key(*event))
         return;
     if (const std::optional<ViewKey> key = ViewKeyOf(event->key())) {

@@ -16,6 +16,8 @@
 #include "model/DrawingState.h"
 #include "model/SharedSettings.h"
 #include "render/HitTest.h"
+#include "render/OrthoFrame.h"
+#include "render/OrthoKind.h"
 #include "render/SceneRepaint.h"
 #include "render/ViewZoom.h"
 #include "view/ToolBox.h"
@@ -127,6 +129,25 @@ public:
     // The brick drawn topmost under the pointer at `pointer`, among the shown layers.
     std::optional<BrickHit> BrickUnderPointer(QPointF pointer) const;
 
+    // Which way the window looks at the drawing: planometric when empty, else
+    // an elevation or the plan (OrthoWindow.cpp). It belongs to the window,
+    // not to the drawing, and is never saved.
+    std::optional<OrthoKind> Orthographic() const { return Ortho; }
+    // Looks the other way; an elevation or the plan opens with the drawing
+    // centred at the window's zoom. A tool's gesture under way ends.
+    void SetOrthographic(std::optional<OrthoKind> kind);
+    // Where an elevation or the plan is painted now: 0.25 pixels a millimetre
+    // (one drawing unit a pixel) times the zoom, about the window's own pan.
+    OrthoFrame CurrentOrthoFrame() const;
+    // Moves an elevation or the plan by `by` window pixels.
+    void PanOrtho(QPointF by);
+    // Fit Drawing in an elevation or the plan: the largest zoom step at which
+    // the drawing's faces fit inside the margin, centred. False when even the
+    // smallest step cannot show them whole.
+    bool FitOrthoToWindow();
+    // The brick whose face an elevation or the plan shows at `pointer`.
+    std::optional<BrickHit> OrthoBrickUnderPointer(QPointF pointer) const;
+
     LogList* DebugLogWindow() const { return LogWindow; }
     // How many times the scene has been painted: one action paints it once.
     int ScenePaintCount() const { return ScenePaints; }
@@ -213,6 +234,13 @@ private:
     // out; returns its report, whose messages are for the caller to show.
     PaintReport PaintScene();
     void PaintBackgroundNow();
+    // The elevation's or the plan's picture into the back buffer.
+    PaintReport PaintOrthoBuffer();
+    // The Place tool's click and drag in an elevation or the plan.
+    void OrthoPress(const QMouseEvent& event);
+    void OrthoRelease(const QMouseEvent& event);
+    // The pan keys in an elevation or the plan; false for any other key.
+    bool OrthoKey(const QKeyEvent& event);
     // Makes the back buffer fit the window in the screen's device pixels.
     void FitToScreen();
     // What changed during an action, by what shows it: the drawing state's
@@ -274,6 +302,12 @@ private:
     // The next window paint only lays the overlays anew over the picture.
     bool OverlayPending = false;
     double Zoom = 1.0;
+    std::optional<OrthoKind> Ortho;
+    // The window pixel of the face plane's place (0, 0) in an elevation or the plan.
+    QPointF OrthoPan;
+    // Where the left button went down in an elevation or the plan, and whether with Ctrl.
+    QPoint OrthoPressPoint;
+    bool OrthoPicking = false;
     BrickGroup ChosenBricks;
     ToolBox Tools{*this};
     // Wheel turns smaller than a notch (fine-grained wheels, touchpads) add up.

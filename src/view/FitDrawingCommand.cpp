@@ -16,6 +16,11 @@ QString DrawingTooLargeText()
 
 void FitDrawingToWindow(CPlintharView& view)
 {
+    if (view.Orthographic()) {
+        if (!view.FitOrthoToWindow())
+            emit view.StatusText(DrawingTooLargeText());
+        return;
+    }
     const DrawingFit fit = CentredFit(view.State(), view.Settings(), view.size());
     SharedSettings& settings = view.Settings();
     // No further than the command line's --offset reaches.

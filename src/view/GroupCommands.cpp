@@ -61,11 +61,12 @@ bool CopyGroup(CPlintharView& view)
 }
 
 // Where the pasted group's corner goes: under the pointer on the active
-// layer's plane, else where the copied group lay, else the drawing's origin.
+// layer's plane in the planometric view, else where the copied group lay, else the drawing's origin.
 std::pair<std::int64_t, std::int64_t> PasteCorner(CPlintharView& view, const QMimeData& data)
 {
     const QPoint pointer = view.mapFromGlobal(QCursor::pos());
-    if (view.rect().contains(pointer)) {
+    // An elevation or the plan has no layer's plane under the pointer.
+    if (!view.Orthographic() && view.rect().contains(pointer)) {
         const SharedSettings& settings = view.Settings();
         const ScenePoint origin = LayerOrigin(view.State().Layers(), settings.DisplayOffsetX(),
                                               settings.DisplayOffsetY(), settings.ActiveLayer());

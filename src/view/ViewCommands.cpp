@@ -22,6 +22,26 @@
 #include <QUndoStack>
 #include <vector>
 
+namespace {
+
+// The view each of the View menu's looking entries names: empty for the planometric view.
+std::optional<OrthoKind> LookingOf(CommandId id)
+{
+    switch (id) {
+    case CommandId::ViewFrontElevation: return OrthoKind::Front;
+    case CommandId::ViewBackElevation: return OrthoKind::Back;
+    case CommandId::ViewLeftElevation: return OrthoKind::Left;
+    case CommandId::ViewRightElevation: return OrthoKind::Right;
+    case CommandId::ViewPlan: return OrthoKind::Plan;
+    default: return std::nullopt;
+    }
+}
+
+bool LooksAs(const CPlintharView& view, CommandId id) { return view.Orthographic() == LookingOf(id); }
+void LookAs(CPlintharView& view, CommandId id) { view.SetOrthographic(LookingOf(id)); }
+
+} // namespace
+
 std::span<const TableEntry<CPlintharView>> CPlintharView::Commands()
 {
     using V = CPlintharView;
@@ -69,6 +89,13 @@ std::span<const TableEntry<CPlintharView>> CPlintharView::Commands()
         Command(C::ZoomOut, "Zoom &Out\tCtrl+-", "Show the drawing smaller\nZoom Out").Shortcut(Qt::CTRL | Qt::Key_Minus).InKeyList("Ctrl+- Zoom out").EnabledWhen([](const V& v, C) { return v.Zoom > MinZoom; }).Runs([](V& v, C) { v.SetZoomFactor(ZoomStepOut(v.Zoom)); }),
         Command(C::ActualSize, "Actual Si&ze\tCtrl+0", "Show the drawing at its actual size\nActual Size").Shortcut(Qt::CTRL | Qt::Key_0).InKeyList("Ctrl+0 Show the drawing at its actual size").Runs([](V& v, C) { v.SetZoomFactor(1.0); }),
         Command(C::FitDrawing, "&Fit Drawing\tCtrl+9", "Show every brick, as large as the window allows\nFit Drawing").Shortcut(Qt::CTRL | Qt::Key_9).InKeyList("Ctrl+9 Fit the drawing in the window").Runs([](V& v, C) { FitDrawingToWindow(v); }),
+        // Which way this window looks; none of the free keys says it well, so none is taken.
+        Command(C::ViewPlanometric, "&Planometric", "Show the drawing as seen from above a corner\nPlanometric").Radio("Looking", LooksAs).Runs(LookAs),
+        Command(C::ViewFrontElevation, "&Front Elevation", "Show the faces seen from the front, to scale\nFront Elevation").Radio("Looking", LooksAs).Runs(LookAs),
+        Command(C::ViewBackElevation, "&Back Elevation", "Show the faces seen from the back, to scale\nBack Elevation").Radio("Looking", LooksAs).Runs(LookAs),
+        Command(C::ViewLeftElevation, "&Left Elevation", "Show the faces seen from the left, to scale\nLeft Elevation").Radio("Looking", LooksAs).Runs(LookAs),
+        Command(C::ViewRightElevation, "&Right Elevation", "Show the faces seen from the right, to scale\nRight Elevation").Radio("Looking", LooksAs).Runs(LookAs),
+        Command(C::ViewPlan, "P&lan", "Show the tops seen from above, to scale\nPlan").Radio("Looking", LooksAs).Runs(LookAs),
         Command(C::ChooseLayer, "&Choose Layer", "Choose a layer and make it active.").EnabledWhen([](const V& v, C) { return bool(v.ChooseLayer); }).Runs([](V& v, C) { if (v.ChooseLayer) { v.Drawing.SuspendPaint = true; v.ChooseLayer(); } }),
         Command(C::CountBricks, "Count &Bricks", "").Runs([](V& v, C) { ShowBrickCount(v); }),
         Command(C::CheckOverlaps, "Check &Overlaps", "List the pairs of bricks that pass into each other\nCheck Overlaps").Runs([](V& v, C) { CheckOverlapsCommand(v); }),
