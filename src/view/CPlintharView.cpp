@@ -280,8 +280,9 @@ void CPlintharView::paintEvent(QPaintEvent*)
     QPainter screen(this);
     if (BackBuffer.isNull())
         screen.fillRect(rect(), Qt::black);
-    // The group's frames and the tools' overlays are drawn in planometric places.
-    else if (Ortho || (ChosenBricks.IsEmpty() && !CurrentTool().ShowsOverlay()))
+    else if (Ortho)
+        screen.drawImage(0, 0, WithOrthoOverlays());
+    else if (ChosenBricks.IsEmpty() && !CurrentTool().ShowsOverlay())
         screen.drawImage(0, 0, BackBuffer);
     else
         screen.drawImage(0, 0, WithOverlays());

@@ -236,6 +236,8 @@ private:
     void PaintBackgroundNow();
     // The elevation's or the plan's picture into the back buffer.
     PaintReport PaintOrthoBuffer();
+    // The picture of an elevation or the plan with the selection framed over it.
+    const QImage& WithOrthoOverlays();
     // The Place tool's click and drag in an elevation or the plan.
     void OrthoPress(const QMouseEvent& event);
     void OrthoRelease(const QMouseEvent& event);

@@ -10,6 +10,7 @@
 #include "render/PaintReport.h"
 #include "render/SceneBands.h"
 #include "render/ViewZoom.h"
+#include "view/OrthoSelectionOverlay.h"
 #include "view/Tool.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -111,6 +113,19 @@ PaintReport CPlintharView::PaintOrthoBuffer()
     SelectionStale = false;
     emit SelectionMayHaveChanged();
     return {};
+}
+
+const QImage& CPlintharView::WithOrthoOverlays()
+{
+    // Over a copy: the picture stays what the renderer paints. The tools'
+    // overlays and the group's planometric frames mean nothing here.
+    if (Overlaid.size() != BackBuffer.size() || Overlaid.format() != BackBuffer.format())
+        Overlaid = QImage(BackBuffer.size(), BackBuffer.format());
+    Overlaid.setDevicePixelRatio(BackBuffer.devicePixelRatio());
+    std::memcpy(Overlaid.bits(), BackBuffer.constBits(), std::size_t(BackBuffer.sizeInBytes()));
+    const bool framed =
+        PaintOrthoSelection(Overlaid, SceneOf(Drawing, Shared, *Ortho, CurrentOrthoFrame()), ChosenBricks);
+    return framed ? Overlaid : BackBuffer;
 }
 
 void CPlintharView::OrthoPress(const QMouseEvent& event)

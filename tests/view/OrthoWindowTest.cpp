@@ -219,6 +219,22 @@ TEST_F(OrthoWindowTest, CtrlClickSelectsTheNearestFaceUnderThePointer)
     EXPECT_TRUE(SelectedIndices().empty()) << "a click on the mortar selects nothing";
 }
 
+TEST_F(OrthoWindowTest, TheScreenFramesTheSelectedFaceOverThePicture)
+{
+    Run(CommandId::ViewFrontElevation);
+    const StyleIndex styles(View->State().TheBrickTypes);
+    const QRect face = OrthoFaceRect(View->CurrentOrthoFrame(),
+                                     OrthoFaceOf(OrthoKind::Front, OrthoBoxOf(*styles.Find(5), Bricks()[1], 0)));
+    auto isFrame = [](QRgb colour) { return colour == 0xFF000000 || colour == 0xFFFF00FF; };
+    EXPECT_FALSE(isFrame(View->grab().toImage().pixel(face.topLeft())));
+    Click(MiddleOfFace(1, OrthoKind::Front), Qt::ControlModifier);
+    const QImage screen = View->grab().toImage();
+    for (QPoint corner : {face.topLeft(), face.bottomRight(), face.topRight(), face.bottomLeft()})
+        EXPECT_TRUE(isFrame(screen.pixel(corner))) << corner.x() << "," << corner.y();
+    EXPECT_EQ(screen.pixel(MiddleOfFace(1, OrthoKind::Front)), OrthoFillOf(5));
+    EXPECT_EQ(View->Picture(), Rendered()) << "the frame is on the screen, not in the picture";
+}
+
 TEST_F(OrthoWindowTest, NoToolLaysOrPicksAnythingByClickInAnElevation)
 {
     Run(CommandId::ViewFrontElevation);
