@@ -104,7 +104,15 @@ PaintReport CPlintharView::PaintOrthoBuffer()
     {
         const QScopedValueRollback painting(Painting, true);
         FitToScreen();
-        PaintOrthoImage(BackBuffer, SceneOf(Drawing, Shared, *Ortho, CurrentOrthoFrame()), PaintThreadCount());
+        // Painted in the screen's device pixels, so that the outlines are
+        // one device pixel wide on any screen, as the planometric hairlines are.
+        const qreal ratio = BackBuffer.devicePixelRatio();
+        OrthoFrame frame = CurrentOrthoFrame();
+        frame.Scale *= ratio;
+        frame.Offset *= ratio;
+        BackBuffer.setDevicePixelRatio(1.0);
+        PaintOrthoImage(BackBuffer, SceneOf(Drawing, Shared, *Ortho, frame), PaintThreadCount());
+        BackBuffer.setDevicePixelRatio(ratio);
         // The buffer no longer holds the planometric picture: its next paint is whole.
         Repaint.Forget();
     }

@@ -9,6 +9,8 @@
 #include "platform/FileChooser.h"
 #include "platform/StreamPrompts.h"
 #include "render/Labels.h"
+#include "render/OrthoFace.h"
+#include "render/OrthoView.h"
 #include "render/PaintContext.h"
 #include "render/ScenePainter.h"
 
@@ -237,6 +239,24 @@ TEST_F(HiDpiViewFixture, PartialAndBandedPaintsGiveTheFreshPicture)
         }
         EXPECT_GT(partial, 0);
     }
+}
+
+TEST_F(HiDpiViewFixture, AnElevationIsPaintedInDevicePixels)
+{
+    View->RunCommand(CommandId::ViewFrontElevation);
+    Settle();
+    ASSERT_EQ(View->Picture().devicePixelRatio(), 2.0);
+    const DrawingState& state = View->State();
+    OrthoFrame frame = View->CurrentOrthoFrame();
+    frame.Scale *= 2;
+    frame.Offset *= 2;
+    QImage expected(View->size() * 2, QImage::Format_RGB32);
+    PaintOrthoImage(expected, {state.Layers(), state.TheBrickTypes,
+                               OrthoSlots(state.Layers(), state.ViewMode, Settings.ActiveLayer()), OrthoKind::Front,
+                               frame, 1}, 1);
+    QImage picture = View->Picture().copy();
+    picture.setDevicePixelRatio(1.0);
+    EXPECT_EQ(picture, expected);
 }
 
 TEST_F(HiDpiViewFixture, AClickLaysTheBrickUnderTheSameLogicalPoint)
