@@ -11,7 +11,7 @@
 #include <QPen>
 #include <vector>
 
-bool PaintOrthoSelection(QImage& screen, const OrthoScene& scene, const BrickGroup& group)
+std::vector<QRect> OrthoSelectionFrames(const OrthoScene& scene, const BrickGroup& group)
 {
     const StyleIndex styles(scene.Styles);
     std::vector<QRect> frames;
@@ -28,8 +28,11 @@ bool PaintOrthoSelection(QImage& screen, const OrthoScene& scene, const BrickGro
                 frames.push_back(OrthoFaceRect(scene.Frame, OrthoFaceOf(scene.Kind, OrthoBoxOf(*style, brick, base))));
         }
     }
-    if (frames.empty())
-        return false;
+    return frames;
+}
+
+void PaintOrthoFrames(QImage& screen, const std::vector<QRect>& frames)
+{
     QPainter painter(&screen);
     const QRect window(QPoint(0, 0), screen.deviceIndependentSize().toSize());
     QPen black(QColor(0, 0, 0), 0);
@@ -40,5 +43,4 @@ bool PaintOrthoSelection(QImage& screen, const OrthoScene& scene, const BrickGro
             if (frame.intersects(window))
                 painter.drawRect(frame.adjusted(0, 0, -1, -1));
     }
-    return true;
 }

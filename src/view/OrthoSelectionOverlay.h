@@ -5,11 +5,15 @@
 
 #include "render/OrthoView.h"
 
+#include <QRect>
+#include <vector>
+
 class BrickGroup;
 class QImage;
 
-// Frames the face of every brick of the shown layers that is selected or in
-// `group`, on `screen` (a copy of the picture, in its device pixels). A face
-// hidden behind a nearer one is framed where it lies, so that it can be found.
-// False when there was nothing to frame.
-bool PaintOrthoSelection(QImage& screen, const OrthoScene& scene, const BrickGroup& group);
+// The window pixels of the face of every brick of the shown layers that is
+// selected or in `group`. A face hidden behind a nearer one is framed where
+// it lies, so that it can be found.
+std::vector<QRect> OrthoSelectionFrames(const OrthoScene& scene, const BrickGroup& group);
+// Draws `frames` on `screen` (a copy of the picture, in its device pixels).
+void PaintOrthoFrames(QImage& screen, const std::vector<QRect>& frames);

@@ -125,15 +125,18 @@ PaintReport CPlintharView::PaintOrthoBuffer()
 
 const QImage& CPlintharView::WithOrthoOverlays()
 {
-    // Over a copy: the picture stays what the renderer paints. The tools'
-    // overlays and the group's planometric frames mean nothing here.
+    // The tools' overlays and the group's planometric frames mean nothing here.
+    const std::vector<QRect> frames =
+        OrthoSelectionFrames(SceneOf(Drawing, Shared, *Ortho, CurrentOrthoFrame()), ChosenBricks);
+    if (frames.empty())
+        return BackBuffer;
+    // Over a copy: the picture stays what the renderer paints.
     if (Overlaid.size() != BackBuffer.size() || Overlaid.format() != BackBuffer.format())
         Overlaid = QImage(BackBuffer.size(), BackBuffer.format());
     Overlaid.setDevicePixelRatio(BackBuffer.devicePixelRatio());
     std::memcpy(Overlaid.bits(), BackBuffer.constBits(), std::size_t(BackBuffer.sizeInBytes()));
-    const bool framed =
-        PaintOrthoSelection(Overlaid, SceneOf(Drawing, Shared, *Ortho, CurrentOrthoFrame()), ChosenBricks);
-    return framed ? Overlaid : BackBuffer;
+    PaintOrthoFrames(Overlaid, frames);
+    return Overlaid;
 }
 
 void CPlintharView::OrthoPress(const QMouseEvent& event)
