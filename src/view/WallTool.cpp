@@ -45,7 +45,14 @@ WallTool::WallTool(CPlintharView& view) : View(view)
         // Not inside the mouse or key event that ended the line: the dialog
         // runs once the window is done with it, as a posted command does.
         QMetaObject::invokeMethod(
-            &view, [&view, line] { OpenLayPlanDialog(view, line); }, Qt::QueuedConnection);
+            &view,
+            [&view, line] {
+                // A window closed since the line ended is on its way out: a
+                // dialog over it would go with it in the middle of its run.
+                if (view.isVisible())
+                    OpenLayPlanDialog(view, line);
+            },
+            Qt::QueuedConnection);
     };
 }
 

@@ -262,4 +262,30 @@ TEST_F(WallToolTest, AnEndedLineOpensLayPlanWhoseOkLaysItAsOneStep)
     EXPECT_TRUE(View->State().Layers().Slot(0)->Bricks.empty());
 }
 
+
+// A window closed after a line ended, before the dialog's turn came, opens no
+// dialog: one over a window on its way out would go with it mid-run.
+TEST_F(WallToolTest, AWindowClosedBeforeItsDialogOpensNone)
+{
+    WallTool& tool = Tool();
+    tool.Finished = WallTool(*View).Finished;
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = FocusedModal<CDlgLayPlan>()) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    poll.start(10);
+    for (const PlanPoint& at : {PlanPoint{20, 20}, PlanPoint{3020, 20}})
+        QTest::mouseClick(View.get(), Qt::LeftButton, {}, PixelOf(at));
+    QTest::keyClick(View.get(), Qt::Key_Return);
+    View->close();
+    QTest::qWait(100);
+    poll.stop();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(View->State().Document.UndoStack().count(), 0);
+}
+
 } // namespace
