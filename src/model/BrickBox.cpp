@@ -14,8 +14,6 @@ double BoxHalfExtent(std::int32_t millimetres)
     return std::fabs(double(quarter) * 0.5);
 }
 
-namespace {
-
 // Which dimension lies along each axis, per code: worked out once, since a
 // check of a whole drawing asks for every brick's.
 const AxisDimensions& DimensionsOfCode(std::int32_t code)
@@ -29,8 +27,6 @@ const AxisDimensions& DimensionsOfCode(std::int32_t code)
     // Any other code lies as code 0, as FacesFromRotation has it.
     return table[code >= 0 && code < RotationCount ? size_t(code) : 0];
 }
-
-} // namespace
 
 BrickBox BrickBoxOf(const BrickStyle* style, const PlacedBrick& brick, std::int64_t base)
 {

@@ -10,6 +10,7 @@
 // compare with no rounding at all.
 
 #include "model/BrickStyle.h"
+#include "model/Orientation.h"
 #include "model/BrickStyleList.h"
 #include "model/PlacedBrick.h"
 
@@ -25,6 +26,10 @@ struct BrickBox {
 
     friend bool operator==(const BrickBox&, const BrickBox&) = default;
 };
+
+// Which style dimension lies along each axis for an orientation code; a code
+// outside 0..23 lies as code 0, as FacesFromRotation has it.
+const AxisDimensions& DimensionsOfCode(std::int32_t code);
 
 // Half of a style dimension of `millimetres` in drawing units, as the
 // painters size it; never negative (a negative size draws the same box).

@@ -2,23 +2,12 @@
 
 #include "render/OrthoFace.h"
 
+#include "model/BrickBox.h"
 #include "model/Orientation.h"
 
 #include <array>
 
 namespace {
-
-const AxisDimensions& DimensionsOfCode(std::int32_t code)
-{
-    static const std::array<AxisDimensions, RotationCount> table = [] {
-        std::array<AxisDimensions, RotationCount> dims{};
-        for (int c = 0; c < RotationCount; ++c)
-            dims[size_t(c)] = DimensionsOfFaces(FacesFromRotation(c));
-        return dims;
-    }();
-    // Any other code lies as code 0, as FacesFromRotation has it.
-    return table[code >= 0 && code < RotationCount ? size_t(code) : 0];
-}
 
 double Size(StyleDimension d, const BrickStyle& style)
 {

@@ -5,8 +5,8 @@
 #include "edit/BondGeometry.h"
 #include "model/SharedSettings.h"
 #include "view/CPlintharView.h"
+#include "view/PointerLabel.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
@@ -180,14 +180,7 @@ void MeasureTool::PaintOverlay(QPainter& painter, QImage&) const
         if (Second)
             painter.drawRect(QRectF(to.x() - 3, to.y() - 3, 6, 6));
 
-        const QString text = MeasurementText();
-        const QFontMetrics metrics(painter.font());
-        const QRect box = metrics.boundingRect(text).adjusted(-3, -2, 3, 2);
-        const QRect at = box.translated(PointerWindow + QPoint(14, 18) - box.topLeft());
-        painter.setPen(QColor(0, 0, 0));
-        painter.setBrush(QColor(255, 255, 225));
-        painter.drawRect(at.adjusted(0, 0, -1, -1));
-        painter.drawText(at, Qt::AlignCenter, text);
+        PaintPointerLabel(painter, MeasurementText(), PointerWindow);
     }
     painter.restore();
 }

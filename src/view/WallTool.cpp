@@ -7,9 +7,9 @@
 #include "model/Planometric.h"
 #include "model/SharedSettings.h"
 #include "view/CPlintharView.h"
+#include "view/PointerLabel.h"
 #include "view/ViewDialogCommands.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -217,13 +217,6 @@ void WallTool::PaintOverlay(QPainter& painter, QImage&) const
     for (const QPointF& corner : drawn)
         painter.drawRect(QRectF(corner.x() - 3, corner.y() - 3, 6, 6));
 
-    const QString text = LengthText();
-    const QFontMetrics metrics(painter.font());
-    const QRect box = metrics.boundingRect(text).adjusted(-3, -2, 3, 2);
-    const QRect at = box.translated(PointerWindow + QPoint(14, 18) - box.topLeft());
-    painter.setPen(QColor(0, 0, 0));
-    painter.setBrush(QColor(255, 255, 225));
-    painter.drawRect(at.adjusted(0, 0, -1, -1));
-    painter.drawText(at, Qt::AlignCenter, text);
+    PaintPointerLabel(painter, LengthText(), PointerWindow);
     painter.restore();
 }
